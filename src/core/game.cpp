@@ -1,0 +1,113 @@
+// The event table: which handler of the game answers each event of each control.
+#include "game.h"
+
+#include "state/titles.h"
+#include "ui/focus.h"
+#include "ui/menus.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+
+namespace lanyu {
+
+using C = ControlId;
+
+Game::Game(Host& host_, std::optional<std::uint64_t> seed)
+    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed) {}
+
+Game::~Game() = default;
+
+void Game::start() { open_window(*this, WindowId::MainWindow); }
+
+bool Game::running() const { return ui.window(WindowId::MainWindow).open; }
+
+bool Game::window_activated(WindowId window) {
+    if (!ui.window(window).open) return false;
+    const bool first = !ui.window(window).activated;
+    ui.set_window_activated(window);
+    if (first && window == WindowId::MainWindow) play_title_music(*this);
+    return true;
+}
+
+bool Game::close_box(WindowId window) {
+    if (!ui.window_accepts_input(window)) return false;
+    if (window == WindowId::MainWindow) {
+        // The close box asks the same question as 退出游戏(&X); Cancel keeps the game.
+        quit_game(*this);
+    } else {
+        close_window(*this, window);
+    }
+    return true;
+}
+
+bool Game::key_down(ControlId control, KeyPress key) {
+    if (!ui.accepts_input(control)) return false;
+    switch (control) {
+    case C::文字编辑框: scene_key_down(*this, key); break;
+    case C::战斗编辑框: battle_key_down(*this, key); break;
+    default:
+        if (is_panel_control(control)) panel_key_down(*this, key);
+        break;
+    }
+    return true;
+}
+
+bool Game::character(ControlId control, char32_t /*typed*/) {
+    if (!ui.accepts_input(control)) return false;
+    // The typed commands of the scene box and the battle box arrive with exploring
+    // and fighting; until then a typed character changes nothing.
+    return true;
+}
+
+bool Game::click(ControlId control) {
+    if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button)
+        return false;
+    return true;
+}
+
+bool Game::select(ControlId control, int row) {
+    if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::list_box)
+        return false;
+    ui.select_row(control, row);
+    return true;
+}
+
+bool Game::choose(MenuId item) {
+    if (!ui.menu_accepts_input(item)) return false;
+    if (int slot = prompt_slot(item)) {
+        toggle_prompt(*this, item, slot);
+        return true;
+    }
+    switch (item) {
+    case MenuId::退出游戏: quit_game(*this); break;
+    case MenuId::游戏音乐: toggle_music(*this); break;
+    case MenuId::全部选中: set_all_prompts(*this, true); break;
+    case MenuId::全部不选: set_all_prompts(*this, false); break;
+    case MenuId::操作说明: open_help_document(*this, "readme.txt"); break;
+    case MenuId::游戏攻略: open_help_document(*this, "instruction.txt"); break;
+    case MenuId::关于: open_window(*this, WindowId::AboutWindow); break;
+    default: break;
+    }
+    return true;
+}
+
+bool Game::shortcut(WindowId window, KeyPress key) {
+    if (!ui.window_accepts_input(window)) return false;
+    auto item = ui.menu_by_shortcut(window, key);
+    if (!item) return false;
+    return choose(*item);
+}
+
+bool Game::tick(TimerId timer) {
+    // A stopped timer does not tick.
+    if (ui.timer(timer).period == 0) return false;
+    if (timer == TimerId::情绪时钟) mood_tick(state);
+    return true;
+}
+
+bool Game::focus_moved(ControlId control) {
+    if (!ui.accepts_input(control)) return false;
+    focus_control(*this, control);
+    return true;
+}
+
+} // namespace lanyu

@@ -1,0 +1,54 @@
+// The game core: all state, all rules, and the events a front end reports to it.
+#pragma once
+
+#include "host.h"
+#include "state/game_state.h"
+#include "ui/ui_model.h"
+#include "util/random.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace lanyu {
+
+class Game {
+    std::unique_ptr<GameState> state_; // first: `state` below refers to it
+
+public:
+    // Allocates every table of the game state with its final size. With a seed the
+    // random generator is fixed (replays, tests); without one it follows the clock.
+    explicit Game(Host& host, std::optional<std::uint64_t> seed = std::nullopt);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    Host& host;
+    GameState& state;
+    UiModel ui;
+    Random rng;
+
+    // Creates and shows the main window. No game exists until the player starts one.
+    void start();
+    // The program runs while its main window is open.
+    bool running() const;
+
+    // Events a front end reports, one call per thing the player did. Each runs the
+    // game's handler to its end. An event aimed at a control that is disabled, hidden
+    // or in a window that is closed or disabled is refused, as a real window refuses
+    // it: the call returns false and nothing happens.
+    bool window_activated(WindowId window);
+    bool close_box(WindowId window);
+    bool key_down(ControlId control, KeyPress key);
+    bool character(ControlId control, char32_t typed);
+    bool click(ControlId control);
+    bool select(ControlId control, int row);
+    bool choose(MenuId item);
+    // A menu shortcut pressed anywhere in a window: chooses the item it belongs to.
+    bool shortcut(WindowId window, KeyPress key);
+    bool tick(TimerId timer);
+    // The front end moved the focus itself (Tab, a click into a control).
+    bool focus_moved(ControlId control);
+};
+
+} // namespace lanyu

@@ -1,0 +1,76 @@
+#include "ui/windows.h"
+
+#include "game.h"
+#include "ui/focus.h"
+#include "ui/menus.h"
+#include "ui/sound.h"
+
+namespace lanyu {
+
+namespace {
+
+void on_created(Game& game, WindowId window) {
+    switch (window) {
+    case WindowId::MainWindow: game.state.chapter_count = 3; break;
+    case WindowId::AboutWindow: fill_about_box(game); break;
+    case WindowId::ShopWindow:
+    case WindowId::CreationWindow:
+    case WindowId::none: break;
+    }
+}
+
+void on_destroying(Game& game, WindowId window) {
+    switch (window) {
+    case WindowId::MainWindow: play_exit_sound(game); break;
+    case WindowId::CreationWindow:
+    case WindowId::ShopWindow:
+        // While either window is open the main window waits, disabled.
+        game.ui.set_window_enabled(WindowId::MainWindow, true);
+        focus_window(game, WindowId::MainWindow);
+        break;
+    case WindowId::AboutWindow:
+    case WindowId::none: break;
+    }
+}
+
+} // namespace
+
+void open_window(Game& game, WindowId window) {
+    if (game.ui.window(window).open) {
+        focus_window(game, window);
+        return;
+    }
+    game.ui.set_window_open(window, true);
+    on_created(game, window);
+    focus_window(game, window);
+}
+
+void close_window(Game& game, WindowId window) {
+    if (!game.ui.window(window).open) return;
+    on_destroying(game, window);
+    game.ui.set_window_open(window, false);
+    if (game.ui.focus().window == window) {
+        const bool main_open = game.ui.window(WindowId::MainWindow).open;
+        game.ui.set_focus(main_open ? Focus{WindowId::MainWindow, ControlId::none} : Focus{});
+    }
+}
+
+void focus_control(Game& game, ControlId control) {
+    if (!game.ui.accepts_input(control)) return;
+    const Focus focus{game.ui.control(control).window, control};
+    if (game.ui.focus() == focus) return;
+    game.ui.set_focus(focus);
+    on_got_focus(game, control);
+}
+
+void focus_window(Game& game, WindowId window) {
+    if (!game.ui.window(window).open) return;
+    game.ui.set_focus({window, ControlId::none});
+}
+
+void on_got_focus(Game& game, ControlId control) {
+    if (control == ControlId::文字编辑框 || control == ControlId::战斗编辑框)
+        disable_action_buttons(game);
+}
+
+} // namespace lanyu

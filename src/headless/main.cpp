@@ -1,0 +1,33 @@
+// lanyu-script: runs a script of player actions against a fresh game and logs what
+// the game did as JSON lines. Used for tests, replays, bug reports and benchmarks.
+#include "script.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: lanyu-script [SCRIPT]   (the script is read from standard input "
+                     "when no file is given)\n";
+        return 2;
+    }
+    std::ostringstream text;
+    if (argc == 2) {
+        std::ifstream file(argv[1], std::ios::binary);
+        if (!file) {
+            std::cerr << "lanyu-script: cannot read " << argv[1] << '\n';
+            return 2;
+        }
+        text << file.rdbuf();
+    } else {
+        text << std::cin.rdbuf();
+    }
+
+    auto parsed = lanyu::script::parse_script(text.str());
+    if (auto* error = std::get_if<lanyu::script::ScriptError>(&parsed)) {
+        std::cerr << "lanyu-script: line " << error->line << ": " << error->message << '\n';
+        return 2;
+    }
+    return lanyu::script::run_script(std::get<lanyu::script::Script>(parsed), std::cout, std::cerr);
+}

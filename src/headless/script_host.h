@@ -1,0 +1,44 @@
+// The Host of the script driver: dialogs answered from the script, effects logged as JSON.
+#pragma once
+
+#include "host.h"
+
+#include <deque>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace lanyu::script {
+
+// One queued answer for the next modal dialog.
+struct Answer {
+    enum class Kind { ok, cancel, text, file } kind = Kind::ok;
+    std::string value;
+};
+
+class ScriptHost final : public Host {
+public:
+    ScriptHost(std::ostream& out, std::filesystem::path folder);
+
+    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    // Writes one JSON object as one line of the log.
+    void emit(const std::string& json_line);
+
+    MessageAnswer message_box(std::string_view text, std::string_view title,
+                              MessageButtons buttons) override;
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view title,
+                                         std::string_view initial, InputKind kind) override;
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    void play_sound(std::string_view name, SoundRepeat repeat) override;
+    void play_music(std::string_view name) override;
+    void stop_music() override;
+    void open_document(std::string_view name) override;
+    std::filesystem::path program_folder() const override { return folder_; }
+
+private:
+    std::ostream& out_;
+    std::filesystem::path folder_;
+    std::deque<Answer> answers_;
+};
+
+} // namespace lanyu::script
