@@ -12,13 +12,18 @@ namespace lanyu {
 using C = ControlId;
 
 Game::Game(Host& host_, std::optional<std::uint64_t> seed)
-    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed) {}
+    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed) {
+}
 
 Game::~Game() = default;
 
-void Game::start() { open_window(*this, WindowId::MainWindow); }
+void Game::start() {
+    open_window(*this, WindowId::MainWindow);
+}
 
-bool Game::running() const { return ui.window(WindowId::MainWindow).open; }
+bool Game::running() const {
+    return ui.window(WindowId::MainWindow).open;
+}
 
 bool Game::window_activated(WindowId window) {
     if (!ui.window(window).open) return false;
@@ -42,8 +47,12 @@ bool Game::close_box(WindowId window) {
 bool Game::key_down(ControlId control, KeyPress key) {
     if (!ui.accepts_input(control)) return false;
     switch (control) {
-    case C::文字编辑框: scene_key_down(*this, key); break;
-    case C::战斗编辑框: battle_key_down(*this, key); break;
+    case C::文字编辑框:
+        scene_key_down(*this, key);
+        break;
+    case C::战斗编辑框:
+        battle_key_down(*this, key);
+        break;
     default:
         if (is_panel_control(control)) panel_key_down(*this, key);
         break;
@@ -59,8 +68,7 @@ bool Game::character(ControlId control, char32_t /*typed*/) {
 }
 
 bool Game::click(ControlId control) {
-    if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button)
-        return false;
+    if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button) return false;
     return true;
 }
 
@@ -78,14 +86,29 @@ bool Game::choose(MenuId item) {
         return true;
     }
     switch (item) {
-    case MenuId::退出游戏: quit_game(*this); break;
-    case MenuId::游戏音乐: toggle_music(*this); break;
-    case MenuId::全部选中: set_all_prompts(*this, true); break;
-    case MenuId::全部不选: set_all_prompts(*this, false); break;
-    case MenuId::操作说明: open_help_document(*this, "readme.txt"); break;
-    case MenuId::游戏攻略: open_help_document(*this, "instruction.txt"); break;
-    case MenuId::关于: open_window(*this, WindowId::AboutWindow); break;
-    default: break;
+    case MenuId::退出游戏:
+        quit_game(*this);
+        break;
+    case MenuId::游戏音乐:
+        toggle_music(*this);
+        break;
+    case MenuId::全部选中:
+        set_all_prompts(*this, true);
+        break;
+    case MenuId::全部不选:
+        set_all_prompts(*this, false);
+        break;
+    case MenuId::操作说明:
+        open_help_document(*this, "readme.txt");
+        break;
+    case MenuId::游戏攻略:
+        open_help_document(*this, "instruction.txt");
+        break;
+    case MenuId::关于:
+        open_window(*this, WindowId::AboutWindow);
+        break;
+    default:
+        break;
     }
     return true;
 }

@@ -99,36 +99,53 @@ Command parse_command(std::string_view line, const UiModel& forms) {
         if (!parse_number<std::uint64_t>(args[0])) throw LineError{"seed needs a whole number"};
         command.name = args[0];
         break;
-    case Verb::dir: command.name = args[0]; break;
-    case Verb::answer: command.answer = answer_arg(args[0]); break;
-    case Verb::menu:
-        if (auto item = forms.menu_by_caption(args[0])) command.menu = *item;
-        else throw LineError{"no menu item " + std::string(args[0])};
+    case Verb::dir:
+        command.name = args[0];
         break;
-    case Verb::click: command.control = control_arg(args[0]); break;
+    case Verb::answer:
+        command.answer = answer_arg(args[0]);
+        break;
+    case Verb::menu:
+        if (auto item = forms.menu_by_caption(args[0]))
+            command.menu = *item;
+        else
+            throw LineError{"no menu item " + std::string(args[0])};
+        break;
+    case Verb::click:
+        command.control = control_arg(args[0]);
+        break;
     case Verb::key:
         command.control = control_arg(args[0]);
         command.key = key_arg(args[1]);
         break;
-    case Verb::menu_key: command.key = key_arg(args[0]); break;
+    case Verb::menu_key:
+        command.key = key_arg(args[0]);
+        break;
     case Verb::type:
         command.control = control_arg(args[0]);
         command.value = args[1];
         break;
     case Verb::select:
         command.control = control_arg(args[0]);
-        if (auto row = parse_number<int>(args[1])) command.numbers[0] = *row;
-        else throw LineError{"select needs a row number"};
+        if (auto row = parse_number<int>(args[1]))
+            command.numbers[0] = *row;
+        else
+            throw LineError{"select needs a row number"};
         break;
     case Verb::tick:
-        if (auto timer = timer_by_name(args[0])) command.timer = *timer;
-        else throw LineError{"unknown timer " + std::string(args[0])};
+        if (auto timer = timer_by_name(args[0]))
+            command.timer = *timer;
+        else
+            throw LineError{"unknown timer " + std::string(args[0])};
         break;
     case Verb::close:
-        if (auto window = window_by_name(args[0])) command.window = *window;
-        else throw LineError{"unknown window " + std::string(args[0])};
+        if (auto window = window_by_name(args[0]))
+            command.window = *window;
+        else
+            throw LineError{"unknown window " + std::string(args[0])};
         break;
-    case Verb::dump: break;
+    case Verb::dump:
+        break;
     case Verb::cell:
         for (int i = 0; i < 3; ++i) {
             auto n = parse_number<int>(args[static_cast<std::size_t>(i)]);
@@ -140,7 +157,8 @@ Command parse_command(std::string_view line, const UiModel& forms) {
         command.name = args[0];
         command.value = args[1];
         break;
-    case Verb::call: break;
+    case Verb::call:
+        break;
     }
     return command;
 }
@@ -150,11 +168,16 @@ std::vector<char32_t> code_points(std::string_view text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 1;
         if (i + static_cast<std::size_t>(length) > text.size()) length = 1;
         char32_t point = length == 1 ? byte : byte & (0x7F >> length);
         for (int k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+            point = (point << 6) |
+                    (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         points.push_back(point);
         i += static_cast<std::size_t>(length);
     }
@@ -178,12 +201,23 @@ public:
         bool accepted = true;
         switch (c.verb) {
         case Verb::seed:
-        case Verb::dir: break;
-        case Verb::answer: host_.queue(c.answer); break;
-        case Verb::menu: accepted = game_.choose(c.menu); break;
-        case Verb::click: accepted = game_.click(c.control); break;
-        case Verb::key: accepted = press(c.control, c.key); break;
-        case Verb::menu_key: accepted = game_.shortcut(WindowId::MainWindow, c.key); break;
+        case Verb::dir:
+            break;
+        case Verb::answer:
+            host_.queue(c.answer);
+            break;
+        case Verb::menu:
+            accepted = game_.choose(c.menu);
+            break;
+        case Verb::click:
+            accepted = game_.click(c.control);
+            break;
+        case Verb::key:
+            accepted = press(c.control, c.key);
+            break;
+        case Verb::menu_key:
+            accepted = game_.shortcut(WindowId::MainWindow, c.key);
+            break;
         case Verb::type:
             for (char32_t ch : code_points(c.value)) {
                 if (!type(c.control, ch)) {
@@ -192,15 +226,27 @@ public:
                 }
             }
             break;
-        case Verb::select: accepted = game_.select(c.control, c.numbers[0]); break;
-        case Verb::tick: accepted = game_.tick(c.timer); break;
-        case Verb::close: accepted = game_.close_box(c.window); break;
-        case Verb::dump: host_.emit(json_line(dump_game(game_))); break;
+        case Verb::select:
+            accepted = game_.select(c.control, c.numbers[0]);
+            break;
+        case Verb::tick:
+            accepted = game_.tick(c.timer);
+            break;
+        case Verb::close:
+            accepted = game_.close_box(c.window);
+            break;
+        case Verb::dump:
+            host_.emit(json_line(dump_game(game_)));
+            break;
         case Verb::cell:
             host_.emit(json_line(dump_cell(game_.state, c.numbers[0], c.numbers[1], c.numbers[2])));
             break;
-        case Verb::set: set_field(game_.state, c.name, c.value); break;
-        case Verb::call: run_operation(game_, c.name, c.value); break;
+        case Verb::set:
+            set_field(game_.state, c.name, c.value);
+            break;
+        case Verb::call:
+            run_operation(game_, c.name, c.value);
+            break;
         }
         if (!accepted) host_.emit(json_line(Json{{"refused", c.text}}));
     }
@@ -231,7 +277,8 @@ private:
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lanyu-script-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lanyu-script-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TemporaryFolder() {
@@ -284,7 +331,8 @@ std::variant<Script, ScriptError> parse_script(std::string_view text) {
 
 int run_script(const Script& script, std::ostream& out, std::ostream& err) {
     TemporaryFolder temporary;
-    std::filesystem::path folder = script.folder ? std::filesystem::path(*script.folder) : temporary.path();
+    std::filesystem::path folder =
+        script.folder ? std::filesystem::path(*script.folder) : temporary.path();
     ScriptHost host(out, folder);
     Game game(host, script.seed);
 

@@ -15,7 +15,23 @@
 
 namespace lanyu::script {
 
-enum class Verb { seed, dir, answer, menu, click, key, menu_key, type, select, tick, close, dump, cell, set, call };
+enum class Verb {
+    seed,
+    dir,
+    answer,
+    menu,
+    click,
+    key,
+    menu_key,
+    type,
+    select,
+    tick,
+    close,
+    dump,
+    cell,
+    set,
+    call
+};
 
 struct Command {
     int line = 0;     // 1-based line number in the script

@@ -13,9 +13,12 @@ constexpr bool automatic = true;
 } // namespace
 
 ScriptHost::ScriptHost(std::ostream& out, std::filesystem::path folder)
-    : out_(out), folder_(std::move(folder)) {}
+    : out_(out), folder_(std::move(folder)) {
+}
 
-void ScriptHost::emit(const std::string& line) { out_ << line << '\n' << std::flush; }
+void ScriptHost::emit(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
 
 MessageAnswer ScriptHost::message_box(std::string_view text, std::string_view title,
                                       MessageButtons buttons) {
@@ -53,10 +56,15 @@ std::optional<std::string> ScriptHost::input_box(std::string_view prompt, std::s
         Answer given = std::move(answers_.front());
         answers_.pop_front();
         switch (given.kind) {
-        case Answer::Kind::ok: result = std::string(initial); break; // OK on the text shown
-        case Answer::Kind::cancel: break;
+        case Answer::Kind::ok:
+            result = std::string(initial);
+            break; // OK on the text shown
+        case Answer::Kind::cancel:
+            break;
         case Answer::Kind::text:
-        case Answer::Kind::file: result = given.value; break;
+        case Answer::Kind::file:
+            result = given.value;
+            break;
         }
         log["answer"] = result ? Json(*result) : Json(nullptr);
     }
@@ -91,9 +99,13 @@ void ScriptHost::play_sound(std::string_view name, SoundRepeat repeat) {
     emit(json_line(Json{{"sound", name}, {"loop", repeat == SoundRepeat::loop}}));
 }
 
-void ScriptHost::play_music(std::string_view name) { emit(json_line(Json{{"music", name}})); }
+void ScriptHost::play_music(std::string_view name) {
+    emit(json_line(Json{{"music", name}}));
+}
 
-void ScriptHost::stop_music() { emit(json_line(Json{{"stop_music", true}})); }
+void ScriptHost::stop_music() {
+    emit(json_line(Json{{"stop_music", true}}));
+}
 
 void ScriptHost::open_document(std::string_view name) {
     emit(json_line(Json{{"open_document", name}}));

@@ -28,9 +28,8 @@ template <typename T> Json value_json(const T& value) {
         return array;
     } else {
         Json object = Json::object();
-        for_each_field(value, [&](const char* name, const auto& field) {
-            object[name] = value_json(field);
-        });
+        for_each_field(
+            value, [&](const char* name, const auto& field) { object[name] = value_json(field); });
         return object;
     }
 }
@@ -51,13 +50,13 @@ Json state_json(const GameState& state) {
     for_each_field(state, [&](const char* name, const auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, Table<FormationDef, 20>>) {
-            object[name] = catalog_json(field, [&](const FormationDef& f) {
-                return !(f == state.blank_formation);
-            });
+            object[name] = catalog_json(
+                field, [&](const FormationDef& f) { return !(f == state.blank_formation); });
         } else if constexpr (is_table<Field>::value) {
             if (named_catalogs.contains(name)) {
                 if constexpr (requires { field[1].name; })
-                    object[name] = catalog_json(field, [](const auto& e) { return !e.name.empty(); });
+                    object[name] =
+                        catalog_json(field, [](const auto& e) { return !e.name.empty(); });
             } else {
                 object[name] = value_json(field);
             }
@@ -72,7 +71,9 @@ Json control_json(const Control& control) {
     Json object{{"enabled", control.enabled}};
     switch (control.kind) {
     case ControlKind::edit_box:
-    case ControlKind::number_box: object["content"] = control.content; break;
+    case ControlKind::number_box:
+        object["content"] = control.content;
+        break;
     case ControlKind::list_box: {
         Json rows = Json::array();
         for (const ListRow& row : control.rows) rows.push_back(Json::array({row.text, row.value}));
@@ -80,9 +81,14 @@ Json control_json(const Control& control) {
         object["selected"] = control.selected;
         break;
     }
-    case ControlKind::button: object["caption"] = control.caption; break;
-    case ControlKind::hyperlink: object["target"] = control.target; break;
-    case ControlKind::file_dialog: break;
+    case ControlKind::button:
+        object["caption"] = control.caption;
+        break;
+    case ControlKind::hyperlink:
+        object["target"] = control.target;
+        break;
+    case ControlKind::file_dialog:
+        break;
     }
     return object;
 }
@@ -118,9 +124,12 @@ std::optional<std::string> assign(T& node, Path path, std::string_view value, bo
     } else if constexpr (std::is_same_v<T, WindowId> || std::is_same_v<T, ControlId>) {
         if (!path.empty()) return "a name has no field " + std::string(path[0]);
         std::optional<T> id;
-        if (value.empty()) id = T::none;
-        else if constexpr (std::is_same_v<T, WindowId>) id = window_by_name(value);
-        else id = control_by_name(value);
+        if (value.empty())
+            id = T::none;
+        else if constexpr (std::is_same_v<T, WindowId>)
+            id = window_by_name(value);
+        else
+            id = control_by_name(value);
         if (!id) return "no such name: " + std::string(value);
         if (!dry_run) node = *id;
         return std::nullopt;

@@ -11,7 +11,8 @@ namespace {
 using C = ControlId;
 
 std::string strength_row(const Character& person) {
-    return person.name + "：体力" + std::to_string(person.hp) + "；法力" + std::to_string(person.mp);
+    return person.name + "：体力" + std::to_string(person.hp) + "；法力" +
+           std::to_string(person.mp);
 }
 
 } // namespace
@@ -38,10 +39,9 @@ void fill_enemy_list(Game& game) {
     for (int i = 1; i <= 6; ++i) {
         const EnemyDef& enemy = state.battle_enemies[i];
         if (enemy.level > 0 && enemy.hp > 0)
-            game.ui.add_row(C::敌人列表框,
-                            enemy.name + "：" + std::to_string(enemy.hp) + "；" +
-                                std::to_string(enemy.mp),
-                            i);
+            game.ui.add_row(
+                C::敌人列表框,
+                enemy.name + "：" + std::to_string(enemy.hp) + "；" + std::to_string(enemy.mp), i);
     }
     game.ui.select_row(C::敌人列表框, 0);
 }

@@ -41,15 +41,15 @@ struct Character {
     int speed = 0, speed_bonus = 0, speed_turns = 0;                         // 速度
     int wisdom = 0, wisdom_bonus = 0, wisdom_turns = 0;                      // 智慧
     std::string mood;
-    int poison_strength = 0;   // 体力 lost per poison tick
-    int poison_turns = 0;      // poisoned (中毒) while above 0
-    int immobilized_turns = 0; // 定身
-    int wait = 0;              // 待机: battle waiting value
-    std::string facing_text;   // hero only: 东 西 南 北
-    int facing = 0;            // hero only: 1 east, 2 west, 3 south, 4 north
-    int target = 0;            // enemy slot this person attacks
+    int poison_strength = 0;                      // 体力 lost per poison tick
+    int poison_turns = 0;                         // poisoned (中毒) while above 0
+    int immobilized_turns = 0;                    // 定身
+    int wait = 0;                                 // 待机: battle waiting value
+    std::string facing_text;                      // hero only: 东 西 南 北
+    int facing = 0;                               // hero only: 1 east, 2 west, 3 south, 4 north
+    int target = 0;                               // enemy slot this person attacks
     Table<int, 6> battle_skills{"battle_skills"}; // skills on the keys u i o j k l
-    int weapon = 0;                              // gear number held, 0 = none
+    int weapon = 0;                               // gear number held, 0 = none
     int shield = 0;
     int weapon_level = 0;
     int shield_level = 0;
@@ -59,6 +59,8 @@ struct Character {
 };
 
 // Whether a companion slot holds someone who has joined the party.
-inline bool in_party(const Character& person) { return person.level > 0; }
+inline bool in_party(const Character& person) {
+    return person.level > 0;
+}
 
 } // namespace lanyu

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "state/catalog_records.h"
-#include "state/character.h"
 #include "state/chapter_records.h"
+#include "state/character.h"
 #include "ui/ids.h"
 #include "util/table.h"
 

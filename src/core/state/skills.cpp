@@ -10,10 +10,10 @@ namespace {
 // Limits of a skill: who may learn it and how it works.
 enum Limit : unsigned {
     any = 0,
-    human = 1u << 0, // 人族 only
-    beast = 1u << 1, // 兽族 only
+    human = 1u << 0,    // 人族 only
+    beast = 1u << 1,    // 兽族 only
     immortal = 1u << 2, // 仙族 only
-    demon = 1u << 3, // 妖族 only
+    demon = 1u << 3,    // 妖族 only
     male = 1u << 4,
     female = 1u << 5,
     weapon = 1u << 6,   // usable only with a weapon in hand
@@ -21,7 +21,16 @@ enum Limit : unsigned {
     cures = 1u << 8,    // a recovery that ends poisoning
 };
 
-enum class Stat { none, phys_attack, phys_defense, spell_attack, spell_defense, agility, speed, wisdom };
+enum class Stat {
+    none,
+    phys_attack,
+    phys_defense,
+    spell_attack,
+    spell_defense,
+    agility,
+    speed,
+    wisdom
+};
 
 struct StatNeed {
     Stat stat = Stat::none;
@@ -156,14 +165,29 @@ int sex_limit(unsigned limits) {
 
 void set_stat_need(SkillDef& skill, StatNeed need) {
     switch (need.stat) {
-    case Stat::none: break;
-    case Stat::phys_attack: skill.need_phys_attack = need.value; break;
-    case Stat::phys_defense: skill.need_phys_defense = need.value; break;
-    case Stat::spell_attack: skill.need_spell_attack = need.value; break;
-    case Stat::spell_defense: skill.need_spell_defense = need.value; break;
-    case Stat::agility: skill.need_agility = need.value; break;
-    case Stat::speed: skill.need_speed = need.value; break;
-    case Stat::wisdom: skill.need_wisdom = need.value; break;
+    case Stat::none:
+        break;
+    case Stat::phys_attack:
+        skill.need_phys_attack = need.value;
+        break;
+    case Stat::phys_defense:
+        skill.need_phys_defense = need.value;
+        break;
+    case Stat::spell_attack:
+        skill.need_spell_attack = need.value;
+        break;
+    case Stat::spell_defense:
+        skill.need_spell_defense = need.value;
+        break;
+    case Stat::agility:
+        skill.need_agility = need.value;
+        break;
+    case Stat::speed:
+        skill.need_speed = need.value;
+        break;
+    case Stat::wisdom:
+        skill.need_wisdom = need.value;
+        break;
     }
 }
 
@@ -176,7 +200,8 @@ void set_story_key(SkillDef& skill, StoryKey key) {
 SkillDef skill_from_row(const SkillRow& row) {
     SkillDef skill;
     skill.name = row.name;
-    skill.kind = static_cast<int>((row.limits & recovery) ? SkillKind::recovery : SkillKind::attack);
+    skill.kind =
+        static_cast<int>((row.limits & recovery) ? SkillKind::recovery : SkillKind::attack);
     skill.element = row.element;
     skill.mood = row.mood;
     skill.race_limit = race_limit(row.limits);

@@ -47,13 +47,20 @@ void update_mood(Character& person) {
     const bool full_hp = person.hp == person.max_hp;
     const bool full_mp = person.mp == person.max_mp;
     std::string_view mood;
-    if (low_hp && low_mp) mood = "萎靡不正";
-    else if (low_hp) mood = "愤怒";
-    else if (low_mp) mood = "焦虑";
-    else if (full_hp && full_mp) mood = "神彩奕奕";
-    else if (full_hp) mood = "愉快";
-    else if (full_mp) mood = "兴奋";
-    else mood = "一般";
+    if (low_hp && low_mp)
+        mood = "萎靡不正";
+    else if (low_hp)
+        mood = "愤怒";
+    else if (low_mp)
+        mood = "焦虑";
+    else if (full_hp && full_mp)
+        mood = "神彩奕奕";
+    else if (full_hp)
+        mood = "愉快";
+    else if (full_mp)
+        mood = "兴奋";
+    else
+        mood = "一般";
     person.mood = std::string(mood);
 }
 

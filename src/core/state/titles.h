@@ -9,8 +9,8 @@
 namespace lanyu {
 
 // The seven mood words, from the worst to the best.
-inline constexpr std::array<std::string_view, 7> moods{
-    "萎靡不正", "愤怒", "焦虑", "一般", "愉快", "兴奋", "神彩奕奕"};
+inline constexpr std::array<std::string_view, 7> moods{"萎靡不正", "愤怒", "焦虑",    "一般",
+                                                       "愉快",     "兴奋", "神彩奕奕"};
 
 // The five elements of skills and battlefields.
 inline constexpr std::array<std::string_view, 5> elements{"金", "木", "水", "火", "土"};

@@ -6,8 +6,8 @@ namespace lanyu {
 
 namespace {
 
-constexpr std::array<std::string_view, window_count> window_names{
-    "MainWindow", "ShopWindow", "CreationWindow", "AboutWindow"};
+constexpr std::array<std::string_view, window_count> window_names{"MainWindow", "ShopWindow",
+                                                                  "CreationWindow", "AboutWindow"};
 
 // clang-format off
 constexpr std::array<std::string_view, control_count> control_names{
@@ -36,7 +36,8 @@ std::string_view name_of(const std::array<std::string_view, N>& names, Id id) {
 }
 
 template <typename Id, std::size_t N>
-std::optional<Id> find_by_name(const std::array<std::string_view, N>& names, std::string_view name) {
+std::optional<Id> find_by_name(const std::array<std::string_view, N>& names,
+                               std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
         if (names[i] == name) return static_cast<Id>(i);
     return std::nullopt;
@@ -44,9 +45,15 @@ std::optional<Id> find_by_name(const std::array<std::string_view, N>& names, std
 
 } // namespace
 
-std::string_view window_name(WindowId id) { return name_of(window_names, id); }
-std::string_view control_name(ControlId id) { return name_of(control_names, id); }
-std::string_view timer_name(TimerId id) { return name_of(timer_names, id); }
+std::string_view window_name(WindowId id) {
+    return name_of(window_names, id);
+}
+std::string_view control_name(ControlId id) {
+    return name_of(control_names, id);
+}
+std::string_view timer_name(TimerId id) {
+    return name_of(timer_names, id);
+}
 
 std::optional<WindowId> window_by_name(std::string_view name) {
     return find_by_name<WindowId>(window_names, name);

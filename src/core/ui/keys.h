@@ -15,14 +15,16 @@ inline constexpr int escape = 0x1B;
 inline constexpr int space = 0x20;
 inline constexpr int f1 = 0x70; // F2..F12 follow in order up to 0x7B
 inline constexpr int f12 = 0x7B;
-inline constexpr int function(int n) { return f1 + n - 1; }
+inline constexpr int function(int n) {
+    return f1 + n - 1;
+}
 } // namespace key
 
 enum Modifier : unsigned { no_modifier = 0, shift = 1, ctrl = 2, alt = 4 };
 
 struct KeyPress {
-    int code = 0;             // virtual key code; letters and digits are their upper-case ASCII
-    unsigned modifiers = 0;   // Modifier bits
+    int code = 0;           // virtual key code; letters and digits are their upper-case ASCII
+    unsigned modifiers = 0; // Modifier bits
 
     bool plain() const { return modifiers == no_modifier; }
     friend bool operator==(const KeyPress&, const KeyPress&) = default;

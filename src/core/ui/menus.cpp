@@ -61,6 +61,8 @@ void open_help_document(Game& game, const char* name) {
     game.host.open_document(game.ui.control(ControlId::说明超级链接框).target);
 }
 
-void fill_about_box(Game& game) { game.ui.set_content(ControlId::关于编辑框, about_text); }
+void fill_about_box(Game& game) {
+    game.ui.set_content(ControlId::关于编辑框, about_text);
+}
 
 } // namespace lanyu

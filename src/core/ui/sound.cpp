@@ -8,11 +8,17 @@ void play_sound(Game& game, std::string_view name, SoundRepeat repeat) {
     game.host.play_sound(name, repeat);
 }
 
-void play_music(Game& game, std::string_view name) { game.host.play_music(name); }
+void play_music(Game& game, std::string_view name) {
+    game.host.play_music(name);
+}
 
-void stop_music(Game& game) { game.host.stop_music(); }
+void stop_music(Game& game) {
+    game.host.stop_music();
+}
 
-bool music_enabled(const Game& game) { return game.ui.menu(MenuId::游戏音乐).checked; }
+bool music_enabled(const Game& game) {
+    return game.ui.menu(MenuId::游戏音乐).checked;
+}
 
 void change_music(Game& game, std::string_view name) {
     game.state.music_now = name;
@@ -35,6 +41,8 @@ void play_title_music(Game& game) {
     play_music(game, "begin");
 }
 
-void play_exit_sound(Game& game) { play_sound(game, "exit"); }
+void play_exit_sound(Game& game) {
+    play_sound(game, "exit");
+}
 
 } // namespace lanyu

@@ -121,7 +121,9 @@ constexpr std::array<MenuForm, menu_count> menu_forms{{
 }};
 // clang-format on
 
-bool is_creation_menu(MenuId id) { return id == M::快捷键 || id == M::回到编辑框; }
+bool is_creation_menu(MenuId id) {
+    return id == M::快捷键 || id == M::回到编辑框;
+}
 
 } // namespace
 
@@ -142,12 +144,20 @@ UiModel::UiModel() {
         // other windows start with all their controls enabled.
         control.enabled = form.window != W::MainWindow;
         switch (form.kind) {
-        case K::button: control.caption = form.caption; break;
-        case K::list_box: control.rows.push_back({form.caption, 0}); break;
+        case K::button:
+            control.caption = form.caption;
+            break;
+        case K::list_box:
+            control.rows.push_back({form.caption, 0});
+            break;
         case K::edit_box:
-        case K::number_box: control.content = form.caption; break;
+        case K::number_box:
+            control.content = form.caption;
+            break;
         case K::file_dialog:
-        case K::hyperlink: control.visible = false; break;
+        case K::hyperlink:
+            control.visible = false;
+            break;
         }
     }
     for (const MenuForm& form : menu_forms) {
@@ -193,7 +203,9 @@ bool UiModel::menu_accepts_input(MenuId id) const {
     return true;
 }
 
-Control& UiModel::edit(ControlId id) { return controls_[index(id)]; }
+Control& UiModel::edit(ControlId id) {
+    return controls_[index(id)];
+}
 
 void UiModel::set_enabled(ControlId id, bool enabled) {
     Control& c = edit(id);

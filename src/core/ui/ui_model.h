@@ -17,9 +17,9 @@
 namespace lanyu {
 
 enum class ControlKind {
-    edit_box,    // multi-line, read-only text box whose typed keys are commands
-    number_box,  // one-line box that accepts whole numbers
-    list_box,    // rows of text, each carrying an integer value; row 0 is the header
+    edit_box,   // multi-line, read-only text box whose typed keys are commands
+    number_box, // one-line box that accepts whole numbers
+    list_box,   // rows of text, each carrying an integer value; row 0 is the header
     button,
     file_dialog, // the common open/save dialog, no place of its own
     hyperlink,   // opens a help document, no place of its own

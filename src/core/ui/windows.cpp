@@ -11,17 +11,24 @@ namespace {
 
 void on_created(Game& game, WindowId window) {
     switch (window) {
-    case WindowId::MainWindow: game.state.chapter_count = 3; break;
-    case WindowId::AboutWindow: fill_about_box(game); break;
+    case WindowId::MainWindow:
+        game.state.chapter_count = 3;
+        break;
+    case WindowId::AboutWindow:
+        fill_about_box(game);
+        break;
     case WindowId::ShopWindow:
     case WindowId::CreationWindow:
-    case WindowId::none: break;
+    case WindowId::none:
+        break;
     }
 }
 
 void on_destroying(Game& game, WindowId window) {
     switch (window) {
-    case WindowId::MainWindow: play_exit_sound(game); break;
+    case WindowId::MainWindow:
+        play_exit_sound(game);
+        break;
     case WindowId::CreationWindow:
     case WindowId::ShopWindow:
         // While either window is open the main window waits, disabled.
@@ -29,7 +36,8 @@ void on_destroying(Game& game, WindowId window) {
         focus_window(game, WindowId::MainWindow);
         break;
     case WindowId::AboutWindow:
-    case WindowId::none: break;
+    case WindowId::none:
+        break;
     }
 }
 
