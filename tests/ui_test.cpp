@@ -177,6 +177,17 @@ TEST_F(UiTest, F6OpensTheEnemyPanelInBattleOnlyOnThePartysTurn) {
     EXPECT_EQ(focused(), C::战斗编辑框);
 }
 
+TEST_F(UiTest, OnlyRowsThatAreThereCanBeChosen) {
+    explore();
+    EXPECT_FALSE(game.select(C::物品列表框, 0)); // the panel is not open yet
+    game.key_down(C::文字编辑框, F(2));
+    EXPECT_TRUE(game.select(C::物品列表框, 0));
+    EXPECT_FALSE(game.select(C::物品列表框, 1));
+    EXPECT_FALSE(game.select(C::物品列表框, -1));
+    EXPECT_FALSE(game.select(C::物品编辑框, 0)); // not a list
+    EXPECT_EQ(game.ui.control(C::物品列表框).selected, 0);
+}
+
 TEST_F(UiTest, ShiftEscapeDoesNotLeaveAPanel) {
     explore();
     game.key_down(C::文字编辑框, F(3));

@@ -75,6 +75,8 @@ bool Game::click(ControlId control) {
 bool Game::select(ControlId control, int row) {
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::list_box)
         return false;
+    // A player can only choose a row that is there.
+    if (row < 0 || row >= static_cast<int>(ui.control(control).rows.size())) return false;
     ui.select_row(control, row);
     return true;
 }
