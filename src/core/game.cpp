@@ -135,4 +135,11 @@ bool Game::focus_moved(ControlId control) {
     return true;
 }
 
+bool Game::text_changed(ControlId control, std::string_view text) {
+    if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::number_box)
+        return false;
+    ui.set_content(control, text);
+    return true;
+}
+
 } // namespace lanyu

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace lanyu {
 
@@ -49,6 +50,9 @@ public:
     bool tick(TimerId timer);
     // The front end moved the focus itself (Tab, a click into a control).
     bool focus_moved(ControlId control);
+    // The player edited the text of a one-line box; the box itself lets only whole
+    // numbers through. The model keeps the text for the handlers that read it.
+    bool text_changed(ControlId control, std::string_view text);
 };
 
 } // namespace lanyu
