@@ -190,7 +190,7 @@ PEOPLE.update(person("huangrong", "f2", 78, 170, "pitch 250 treble +3 reverb 12"
 PEOPLE.update(person("baby", "f4", 92, 185, "pitch 550 treble +4 reverb 8",
                      "hei1 ya1!", "wa1!", "xi1 xi1!", ("wu1 wu1", "pad 0 0.3 bend 0.1,-300,0.4 reverb 20")))
 PEOPLE.update(person("yangman", "m1", 55, 180, "pitch -20 reverb 10",
-                     "he1!", "ai4 yo1!", "hei1!", ("a4", "pad 0 0.3 bend 0,-200,0.4 reverb 25")))
+                     "kan4 dao1!", "ai4 yo1!", "hei1!", ("a4", "pad 0 0.3 bend 0,-200,0.4 reverb 25")))
 PEOPLE.update(person("tallman", "m2", 28, 150, "pitch -380 bass +4 reverb 18",
                      "sha1!", "wa1 ya1!", "hei1!", ("ao4", "pad 0 0.4 bend 0.05,-300,0.6 reverb 35")))
 PEOPLE.update(person("thinman", "m7", 68, 205, "pitch 120 highpass 250 reverb 8",
