@@ -5,7 +5,7 @@ set -eu
 
 packages="g++ cmake ninja-build pkg-config git
 qt6-base-dev libsdl2-mixer-dev libinih-dev nlohmann-json3-dev fonts-noto-cjk
-libgtest-dev libbenchmark-dev xauth xvfb"
+libgtest-dev libbenchmark-dev xauth xvfb python3"
 
 missing=""
 for package in $packages; do

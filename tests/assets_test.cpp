@@ -1,0 +1,140 @@
+// Every sound and piece of music the game can ask for has its file in data/.
+//
+// The names are not listed here: they are gathered from the game itself, from every
+// sound, voice and music field of the state once the catalogs are built, and from the
+// names the program's own source plays literally.
+#include "state/catalogs.h"
+#include "state/fields.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace lanyu {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path data_folder = LANYU_DATA_DIR;
+const fs::path source_folder = LANYU_SOURCE_DIR;
+
+struct Names {
+    std::set<std::string> sounds;
+    std::set<std::string> music;
+};
+
+template <typename T> struct is_table : std::false_type {};
+template <typename T, std::size_t N> struct is_table<Table<T, N>> : std::true_type {};
+
+// Which fields of the state hold a sound stem, a voice stem or a music stem.
+const std::set<std::string_view> sound_fields{"sound", "self_sound", "after_sound", "ending_sound",
+                                              "plot_sounds"};
+const std::set<std::string_view> music_fields{"music",        "ending_music",  "area_music",
+                                              "battle_music", "chapter_music", "music_now",
+                                              "music_before"};
+
+void add_name(Names& names, std::string_view field, const std::string& value) {
+    if (value.empty()) return;
+    if (sound_fields.contains(field)) names.sounds.insert(value);
+    if (music_fields.contains(field)) names.music.insert(value);
+    if (field == "voice") // a person's cries in battle
+        for (const char* cry : {"shout", "yell", "hey", "die"}) names.sounds.insert(value + cry);
+}
+
+template <typename T> void gather(Names& names, std::string_view field, const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        add_name(names, field, value);
+    } else if constexpr (is_table<T>::value) {
+        for (const auto& slot : value) gather(names, field, slot);
+    } else if constexpr (requires { for_each_field(value, [](const char*, const auto&) {}); }) {
+        for_each_field(value,
+                       [&](const char* name, const auto& member) { gather(names, name, member); });
+    }
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Names written literally in the core: play_sound(game, "door"), play_music(game,
+// "begin"), change_music(game, "gamefail").
+void gather_source(Names& names) {
+    const std::regex sound_call(R"re(play_sound\(\s*game\s*,\s*"([A-Za-z0-9_]+)")re");
+    const std::regex music_call(
+        R"re((?:play_music|change_music)\(\s*game\s*,\s*"([A-Za-z0-9_]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(source_folder / "src" / "core")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = read_text(entry.path());
+        for (std::sregex_iterator m(text.begin(), text.end(), sound_call), end; m != end; ++m)
+            names.sounds.insert((*m)[1]);
+        for (std::sregex_iterator m(text.begin(), text.end(), music_call), end; m != end; ++m)
+            names.music.insert((*m)[1]);
+    }
+}
+
+Names names_of_the_game() {
+    auto state = std::make_unique<GameState>();
+    build_skill_catalog(*state);
+    build_item_catalog(*state);
+    build_gear_catalog(*state);
+    Names names;
+    gather(names, "", *state);
+    gather_source(names);
+    return names;
+}
+
+TEST(Assets, EverySoundTheGameCanPlayHasAFile) {
+    const Names names = names_of_the_game();
+    EXPECT_GT(names.sounds.size(), 40u); // the skills and items alone name this many
+    EXPECT_TRUE(names.sounds.contains("exit"));
+    EXPECT_TRUE(names.sounds.contains("curepoison"));
+    for (const std::string& name : names.sounds)
+        EXPECT_TRUE(fs::is_regular_file(data_folder / "sounds" / (name + ".wav"))) << name;
+}
+
+TEST(Assets, EveryMusicTheGameCanPlayHasAFile) {
+    const Names names = names_of_the_game();
+    EXPECT_TRUE(names.music.contains("begin"));
+    for (const std::string& name : names.music)
+        EXPECT_TRUE(fs::is_regular_file(data_folder / "music" / (name + ".mp3"))) << name;
+}
+
+// The effects are 22 050 Hz, mono, 16-bit PCM, as the audio adapter opens its device.
+TEST(Assets, SoundFilesAreShortMonoPcm) {
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(data_folder / "sounds")) {
+        if (entry.path().extension() != ".wav") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        unsigned char header[36] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        auto u16 = [&](int at) { return header[at] | header[at + 1] << 8; };
+        auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+        SCOPED_TRACE(entry.path().filename().string());
+        ASSERT_EQ(std::string(reinterpret_cast<char*>(header), 4), "RIFF");
+        ASSERT_EQ(std::string(reinterpret_cast<char*>(header) + 8, 4), "WAVE");
+        EXPECT_EQ(u16(20), 1);                        // PCM
+        EXPECT_EQ(u16(22), 1);                        // mono
+        EXPECT_EQ(u32(24), 22050);                    // sample rate
+        EXPECT_EQ(u16(34), 16);                       // bits per sample
+        EXPECT_LT(entry.file_size(), 22050u * 2 * 8); // an effect, not a song
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Assets, TheHelpDocumentsAreThere) {
+    for (const char* document : {"readme.txt", "instruction.txt"}) {
+        const std::string text = read_text(data_folder / document);
+        EXPECT_GT(text.size(), 500u) << document;
+    }
+}
+
+} // namespace
+} // namespace lanyu
