@@ -57,7 +57,8 @@ bool AudioPlayer::usable(const std::filesystem::path& path) {
 
 Mix_Chunk* AudioPlayer::chunk(std::string_view name) {
     if (auto found = chunks_.find(name); found != chunks_.end()) return found->second;
-    const std::filesystem::path path = std::filesystem::path("sounds") / (std::string(name) + ".wav");
+    const std::filesystem::path path =
+        std::filesystem::path("sounds") / (std::string(name) + ".wav");
     Mix_Chunk* loaded = nullptr;
     if (usable(path) && open_) {
         loaded = Mix_LoadWAV((data_folder_ / path).c_str());
@@ -82,11 +83,14 @@ void AudioPlayer::play_sound(std::string_view name, Repeat repeat) {
 }
 
 void AudioPlayer::play_music(std::string_view name) {
-    const std::filesystem::path path = std::filesystem::path("music") / (std::string(name) + ".mp3");
+    const std::filesystem::path path =
+        std::filesystem::path("music") / (std::string(name) + ".mp3");
     stop_music();
     if (!usable(path) || !open_) return;
-    // Each piece starts from its beginning, so it is read afresh rather than kept.
-    music_ = Mix_LoadMUS((data_folder_ / path).c_str());
+    // Each piece starts from its beginning, so it is read afresh rather than kept. The
+    // format is told by the contents, not by the name.
+    SDL_RWops* file = SDL_RWFromFile((data_folder_ / path).c_str(), "rb");
+    music_ = file ? Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr;
     if (!music_) {
         report(path, Mix_GetError());
         return;
@@ -101,9 +105,13 @@ void AudioPlayer::stop_music() {
     music_ = nullptr;
 }
 
-bool AudioPlayer::sound_playing() const { return open_ && Mix_Playing(effect_channel) != 0; }
+bool AudioPlayer::sound_playing() const {
+    return open_ && Mix_Playing(effect_channel) != 0;
+}
 
-bool AudioPlayer::music_playing() const { return open_ && Mix_PlayingMusic() != 0; }
+bool AudioPlayer::music_playing() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
 
 bool AudioPlayer::wait_for_sound(std::chrono::milliseconds limit) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
