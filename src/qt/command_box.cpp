@@ -1,0 +1,81 @@
+#include "command_box.h"
+
+#include "text.h"
+#include "widget_events.h"
+
+#include <QKeyEvent>
+
+namespace lanyu::qt {
+
+namespace {
+
+// Keys that only scroll the text, so a long page can still be read.
+bool scrolls(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_tab(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+CommandBox::CommandBox(ControlId id, WidgetEvents& events, QWidget* parent)
+    : QPlainTextEdit(parent), id_(id), events_(events) {
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Letters are commands here: an input method would hold them back as syllables.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void CommandBox::show_text(std::string_view content) {
+    // Setting the same text again would scroll the box back to its top.
+    if (content == shown_) return;
+    shown_ = content;
+    setPlainText(display_text(content));
+}
+
+bool CommandBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The menus' shortcuts win over the box; every other key comes as a key press.
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Tab is no command: it moves the focus, which the focus event reports.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (is_tab(*key)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void CommandBox::keyPressEvent(QKeyEvent* event) {
+    if (scrolls(*event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Everything else is the game's, including Space, which would page the text down.
+    event->accept();
+    events_.key_pressed(id_, *event);
+}
+
+void CommandBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    events_.focused(id_);
+}
+
+} // namespace lanyu::qt

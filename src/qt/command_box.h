@@ -1,0 +1,31 @@
+// The game's multi-line boxes: read-only text whose typed keys are commands, never text.
+#pragma once
+
+#include "ui/ids.h"
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+
+namespace lanyu::qt {
+
+class WidgetEvents;
+
+class CommandBox : public QPlainTextEdit {
+public:
+    CommandBox(ControlId id, WidgetEvents& events, QWidget* parent);
+
+    void show_text(std::string_view content);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    ControlId id_;
+    WidgetEvents& events_;
+    std::string shown_;
+};
+
+} // namespace lanyu::qt

@@ -1,0 +1,49 @@
+#include "document_windows.h"
+
+#include "text.h"
+
+#include <QFile>
+#include <iostream>
+
+namespace lanyu::qt {
+
+namespace {
+
+QString document_text(const std::filesystem::path& path, std::string_view name) {
+    QFile file(QString::fromStdString(path.string()));
+    if (file.open(QIODevice::ReadOnly)) return QString::fromUtf8(file.readAll());
+    std::cerr << "lanyu: cannot read " << name << '\n';
+    return QStringLiteral("找不到文件 %1。").arg(to_qstring(name));
+}
+
+} // namespace
+
+DocumentWindows::DocumentWindows(std::filesystem::path folder) : folder_(std::move(folder)) {
+}
+
+DocumentWindows::~DocumentWindows() = default;
+
+void DocumentWindows::open(std::string_view name) {
+    auto found = windows_.find(name);
+    if (found == windows_.end()) {
+        auto viewer = std::make_unique<QPlainTextEdit>();
+        viewer->setReadOnly(true);
+        viewer->setWindowTitle(to_qstring(name));
+        viewer->resize(640, 480);
+        viewer->setAttribute(Qt::WA_QuitOnClose, false);
+        found = windows_.emplace(std::string(name), std::move(viewer)).first;
+    }
+    QPlainTextEdit& viewer = *found->second;
+    // Read afresh each time, so the window shows the file as it is now.
+    viewer.setPlainText(document_text(folder_ / std::string(name), name));
+    viewer.show();
+    viewer.raise();
+    viewer.activateWindow();
+}
+
+QPlainTextEdit* DocumentWindows::window(std::string_view name) const {
+    auto found = windows_.find(name);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+} // namespace lanyu::qt

@@ -1,0 +1,30 @@
+// The help documents, shown read-only in windows of the game itself.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace lanyu::qt {
+
+class DocumentWindows {
+public:
+    explicit DocumentWindows(std::filesystem::path folder);
+    ~DocumentWindows();
+
+    // Shows the document (UTF-8 text) in its own window, reusing the window when the
+    // document is already open. The window is not modal.
+    void open(std::string_view name);
+
+    // The window of a document opened before, or null.
+    QPlainTextEdit* window(std::string_view name) const;
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<QPlainTextEdit>, std::less<>> windows_;
+};
+
+} // namespace lanyu::qt

@@ -1,0 +1,230 @@
+#include "game_view.h"
+
+#include "action_button.h"
+#include "command_box.h"
+#include "keys.h"
+#include "list_box.h"
+#include "menus.h"
+#include "mnemonics.h"
+#include "number_box.h"
+#include "text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace lanyu::qt {
+
+namespace {
+
+bool has_menu_bar(const UiModel& model, WindowId window) {
+    for (const MenuItem& item : model.menus())
+        if (item.window == window) return true;
+    return false;
+}
+
+} // namespace
+
+GameView::GameView(Game& game, const QIcon& icon) : game_(game), icon_(icon) {
+    window_revisions_.fill(stale);
+    control_revisions_.fill(stale);
+    menu_revisions_.fill(stale);
+    timer_revisions_.fill(stale);
+    build();
+}
+
+GameView::~GameView() {
+    // The widgets, timers and the mnemonic filter are children of the windows.
+    for (FormWindow* window : windows_) delete window;
+}
+
+void GameView::build() {
+    for (const Window& form : game_.ui.windows()) {
+        auto* window = new FormWindow(form, *this);
+        windows_[index(form.id)] = window;
+        if (!has_menu_bar(game_.ui, form.id)) continue;
+        const auto built = build_menus(*window->menuBar(), game_.ui, form.id, *this);
+        for (std::size_t i = 0; i < built.size(); ++i)
+            if (built[i]) actions_[i] = built[i];
+    }
+    FormWindow& main = window(WindowId::MainWindow);
+    if (!icon_.isNull()) main.setWindowIcon(icon_);
+    // Creating the widgets in the model's order makes that the Tab order: each list,
+    // its info box, then the action buttons.
+    for (const Control& control : game_.ui.controls()) build_control(control);
+    for (const Timer& model_timer : game_.ui.timers()) {
+        auto* timer = new QTimer(&main);
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [this, id = model_timer.id] { ticked(id); });
+        timers_[index(model_timer.id)] = timer;
+    }
+    mnemonics_ = new MnemonicFilter(
+        [this](QObject* receiver, char letter) { return mnemonic_button(receiver, letter); },
+        // Pressed as a mouse click presses it, which reports the click to the game.
+        [this](ControlId button) { static_cast<QAbstractButton*>(widget(button))->click(); },
+        &main);
+    qApp->installEventFilter(mnemonics_);
+}
+
+void GameView::build_control(const Control& control) {
+    QWidget* parent = &window(control.window).client();
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::edit_box:
+        widget = new CommandBox(control.id, *this, parent);
+        break;
+    case ControlKind::number_box:
+        widget = new NumberBox(control.id, *this, parent);
+        break;
+    case ControlKind::list_box:
+        widget = new ListBox(control.id, *this, parent);
+        break;
+    case ControlKind::button:
+        widget = new ActionButton(control.id, *this, parent);
+        break;
+    case ControlKind::file_dialog:
+    case ControlKind::hyperlink:
+        return; // the host's dialogs and documents stand for them
+    }
+    widget->setObjectName(to_qstring(control_name(control.id)));
+    widget->setGeometry(control.place.left, control.place.top, control.place.width,
+                        control.place.height);
+    widgets_[index(control.id)] = widget;
+}
+
+ControlId GameView::control_of(const QWidget* widget) const {
+    if (!widget) return ControlId::none;
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (widgets_[i] == widget) return static_cast<ControlId>(i);
+    return ControlId::none;
+}
+
+ControlId GameView::mnemonic_button(QObject* receiver, char letter) const {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget) return ControlId::none;
+    const QWidget* top = widget->window();
+    for (const Control& control : game_.ui.controls()) {
+        if (control.kind != ControlKind::button || &window(control.window) != top) continue;
+        if (game_.ui.accepts_input(control.id) && mnemonic_letter(control.caption) == letter)
+            return control.id;
+    }
+    return ControlId::none;
+}
+
+void GameView::start() {
+    dispatch([this] { game_.start(); });
+}
+
+template <typename Event> void GameView::dispatch(Event&& event) {
+    // While the game handles an event its modal dialogs keep the player's input away;
+    // what still arrives (focus moving as a dialog closes, the view's own changes) is
+    // not the player's doing.
+    if (depth_ > 0 || syncing_ || over_) return;
+    ++depth_;
+    event();
+    --depth_;
+    settle();
+}
+
+void GameView::settle() {
+    for (;;) {
+        sync();
+        if (!game_.running()) break;
+        if (!due_ticks_.empty()) {
+            const TimerId timer = *due_ticks_.begin();
+            due_ticks_.erase(due_ticks_.begin());
+            ++depth_;
+            game_.tick(timer);
+            --depth_;
+            continue;
+        }
+        // A window the platform activated while the game was busy is reported now.
+        auto unreported = std::find_if(windows_.begin(), windows_.end(), [this](FormWindow* w) {
+            const Window& model = game_.ui.window(w->id());
+            return model.open && !model.activated && w->isVisible() && w->isActiveWindow();
+        });
+        if (unreported == windows_.end()) break;
+        ++depth_;
+        game_.window_activated((*unreported)->id());
+        --depth_;
+    }
+    if (game_.running() || over_) return;
+    over_ = true;
+    for (QTimer* timer : timers_) timer->stop();
+    for (FormWindow* window : windows_) window->hide();
+    if (game_over_) game_over_();
+}
+
+QWidget* GameView::prepare_dialog() {
+    sync();
+    const Focus focus = game_.ui.focus();
+    if (focus.window != WindowId::none && window(focus.window).isVisible())
+        return &window(focus.window);
+    FormWindow& main = window(WindowId::MainWindow);
+    return main.isVisible() ? &main : nullptr;
+}
+
+void GameView::ticked(TimerId timer) {
+    if (over_) return;
+    // A tick must not break into a handler that waits for a dialog: it is delivered
+    // once the handler has finished.
+    if (depth_ > 0 || syncing_) {
+        due_ticks_.insert(timer);
+        return;
+    }
+    dispatch([this, timer] { game_.tick(timer); });
+}
+
+void GameView::key_pressed(ControlId control, const QKeyEvent& event) {
+    const auto key = game_key(event);
+    const std::u32string typed = typed_characters(event);
+    if (!key && typed.empty()) return;
+    dispatch([&] {
+        // A key down, then the characters it typed, as a keyboard sends them.
+        if (key && !game_.key_down(control, *key)) return;
+        for (char32_t ch : typed) {
+            if (!game_.ui.accepts_input(control)) break;
+            game_.character(control, ch);
+        }
+    });
+}
+
+void GameView::focused(ControlId control) {
+    if (game_.ui.focus() == Focus{game_.ui.control(control).window, control}) return;
+    dispatch([&] { game_.focus_moved(control); });
+}
+
+void GameView::clicked(ControlId control) {
+    dispatch([&] { game_.click(control); });
+}
+
+void GameView::row_chosen(ControlId control, int row) {
+    dispatch([&] { game_.select(control, row); });
+    // Whatever the game made of the choice, the list shows the model's selection.
+    control_revisions_[index(control)] = stale;
+    if (!over_) sync();
+}
+
+void GameView::text_edited(ControlId control, const QString& text) {
+    dispatch([&] { game_.text_changed(control, to_std_string(text)); });
+}
+
+void GameView::chosen(MenuId item) {
+    dispatch([&] { game_.choose(item); });
+    // A checkable action has already toggled its own mark; the model's mark wins.
+    if (QAction* item_action = action(item)) show_menu_item(*item_action, game_.ui.menu(item));
+}
+
+void GameView::close_requested(WindowId window) {
+    dispatch([&] { game_.close_box(window); });
+}
+
+void GameView::activated(WindowId window) {
+    const Window& model = game_.ui.window(window);
+    if (!model.open || model.activated) return;
+    dispatch([&] { game_.window_activated(window); });
+}
+
+} // namespace lanyu::qt

@@ -1,0 +1,28 @@
+#include "number_box.h"
+
+#include "text.h"
+#include "widget_events.h"
+
+#include <QIntValidator>
+
+namespace lanyu::qt {
+
+NumberBox::NumberBox(ControlId id, WidgetEvents& events, QWidget* parent)
+    : QLineEdit(parent), id_(id), events_(events) {
+    setValidator(new QIntValidator(this));
+    // textEdited, unlike textChanged, comes from the player only, never from show_text.
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { events_.text_edited(id_, text); });
+}
+
+void NumberBox::show_text(std::string_view content) {
+    const QString text = to_qstring(content);
+    if (text != this->text()) setText(text);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    events_.focused(id_);
+}
+
+} // namespace lanyu::qt

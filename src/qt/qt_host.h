@@ -1,0 +1,47 @@
+// The game's way out in the window program: Qt's standard dialogs, the SDL2_mixer
+// player, and help documents in windows of their own.
+#pragma once
+
+#include "audio_player.h"
+#include "document_windows.h"
+#include "host.h"
+
+#include <filesystem>
+#include <functional>
+
+class QWidget;
+
+namespace lanyu::qt {
+
+class QtHost final : public Host {
+public:
+    QtHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
+           audio::AudioPlayer& audio);
+
+    // Called before each dialog: brings the windows up to date and names the window
+    // the dialog belongs to.
+    void on_dialog(std::function<QWidget*()> prepare) { prepare_dialog_ = std::move(prepare); }
+
+    MessageAnswer message_box(std::string_view text, std::string_view title,
+                              MessageButtons buttons) override;
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view title,
+                                         std::string_view initial, InputKind kind) override;
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
+    void play_sound(std::string_view name, SoundRepeat repeat) override;
+    void play_music(std::string_view name) override;
+    void stop_music() override;
+    void open_document(std::string_view name) override;
+    std::filesystem::path program_folder() const override { return program_folder_; }
+
+    DocumentWindows& documents() { return documents_; }
+
+private:
+    QWidget* dialog_parent();
+
+    std::filesystem::path program_folder_;
+    audio::AudioPlayer& audio_;
+    DocumentWindows documents_;
+    std::function<QWidget*()> prepare_dialog_;
+};
+
+} // namespace lanyu::qt
