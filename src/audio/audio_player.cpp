@@ -14,21 +14,29 @@ constexpr int effect_channel = 0;
 
 AudioPlayer::AudioPlayer(std::filesystem::path data_folder, std::ostream& log)
     : data_folder_(std::move(data_folder)), log_(log) {
+}
+
+bool AudioPlayer::available() {
+    // The device is opened with the first sound rather than at start-up: asking the
+    // system for it can take a tenth of a second, which the window need not wait for.
+    if (tried_) return open_;
+    tried_ = true;
     // Ctrl+C in a terminal should end the game as any program ends, not be caught by SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_ << "lanyu: no sound (" << SDL_GetError() << ")\n";
-        return;
+        return false;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_ << "lanyu: no sound (" << Mix_GetError() << ")\n";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_AllocateChannels(1);
     open_ = true;
+    return true;
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -60,7 +68,7 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view name) {
     const std::filesystem::path path =
         std::filesystem::path("sounds") / (std::string(name) + ".wav");
     Mix_Chunk* loaded = nullptr;
-    if (usable(path) && open_) {
+    if (usable(path) && available()) {
         loaded = Mix_LoadWAV((data_folder_ / path).c_str());
         if (!loaded) report(path, Mix_GetError());
     }
@@ -72,7 +80,7 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view name) {
 
 void AudioPlayer::play_sound(std::string_view name, Repeat repeat) {
     Mix_Chunk* effect = chunk(name);
-    if (!open_) return;
+    if (!available()) return;
     // A sound that cannot be played still replaces the one playing: the looping
     // loading sound must stop when its successor is missing.
     if (!effect) {
@@ -86,7 +94,7 @@ void AudioPlayer::play_music(std::string_view name) {
     const std::filesystem::path path =
         std::filesystem::path("music") / (std::string(name) + ".mp3");
     stop_music();
-    if (!usable(path) || !open_) return;
+    if (!usable(path) || !available()) return;
     // Each piece starts from its beginning, so it is read afresh rather than kept. The
     // format is told by the contents, not by the name.
     SDL_RWops* file = SDL_RWFromFile((data_folder_ / path).c_str(), "rb");

@@ -29,8 +29,9 @@ public:
     AudioPlayer& operator=(const AudioPlayer&) = delete;
     ~AudioPlayer();
 
-    // Whether a sound device was opened.
-    bool available() const { return open_; }
+    // Whether there is a sound device. It is opened on the first call (or the first
+    // sound), and tried only once.
+    bool available();
 
     void play_sound(std::string_view name, Repeat repeat);
     void play_music(std::string_view name);
@@ -49,6 +50,7 @@ private:
 
     std::filesystem::path data_folder_;
     std::ostream& log_;
+    bool tried_ = false;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_; // null: the file is unusable
     Mix_Music* music_ = nullptr;
