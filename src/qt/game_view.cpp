@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
-#include <algorithm>
 
 namespace lanyu::qt {
 
@@ -140,15 +139,15 @@ void GameView::settle() {
             --depth_;
             continue;
         }
-        // A window the platform activated while the game was busy is reported now.
-        auto unreported = std::find_if(windows_.begin(), windows_.end(), [this](FormWindow* w) {
-            const Window& model = game_.ui.window(w->id());
-            return model.open && !model.activated && w->isVisible() && w->isActiveWindow();
-        });
-        if (unreported == windows_.end()) break;
-        ++depth_;
-        game_.window_activated((*unreported)->id());
-        --depth_;
+        // A window that was activated while the game was busy is reported now.
+        if (due_activations_.empty()) break;
+        const WindowId window = *due_activations_.begin();
+        due_activations_.erase(due_activations_.begin());
+        if (game_.ui.window(window).open && !game_.ui.window(window).activated) {
+            ++depth_;
+            game_.window_activated(window);
+            --depth_;
+        }
     }
     if (game_.running() || over_) return;
     over_ = true;
@@ -222,9 +221,18 @@ void GameView::close_requested(WindowId window) {
 }
 
 void GameView::activated(WindowId window) {
-    const Window& model = game_.ui.window(window);
-    if (!model.open || model.activated) return;
-    dispatch([&] { game_.window_activated(window); });
+    if (game_.ui.window(window).activated) return;
+    // Reported from the event loop, once the window has drawn itself: the game's answer
+    // to the first activation (the title music opens the sound device) need not hold up
+    // the window's first appearance.
+    QTimer::singleShot(0, &this->window(window), [this, window] {
+        const Window& model = game_.ui.window(window);
+        if (over_ || !model.open || model.activated) return;
+        if (depth_ > 0 || syncing_)
+            due_activations_.insert(window);
+        else
+            dispatch([&] { game_.window_activated(window); });
+    });
 }
 
 } // namespace lanyu::qt

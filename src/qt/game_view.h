@@ -95,9 +95,10 @@ private:
     std::array<unsigned, timer_count> timer_revisions_{};
     Focus shown_focus_;
 
-    int depth_ = 0;               // > 0 while the game handles an event (and its dialogs)
-    bool syncing_ = false;        // the widgets are being changed to match the model
-    std::set<TimerId> due_ticks_; // ticks that fell while the game was busy
+    int depth_ = 0;                      // > 0 while the game handles an event (and its dialogs)
+    bool syncing_ = false;               // the widgets are being changed to match the model
+    std::set<TimerId> due_ticks_;        // ticks that fell while the game was busy
+    std::set<WindowId> due_activations_; // and first activations
     bool over_ = false;
     std::function<void()> game_over_;
 };

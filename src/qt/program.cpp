@@ -34,8 +34,9 @@ Program::Program()
     QApplication::setWindowIcon(view_.window(WindowId::MainWindow).windowIcon());
     host_.on_dialog([this] { return view_.prepare_dialog(); });
     view_.on_game_over([this] {
-        audio_.wait_for_sound(std::chrono::milliseconds(1500));
-        QCoreApplication::quit();
+        audio_.wait_for_sound(std::chrono::milliseconds(2000));
+        // exit, not quit: quit would first offer every window a close event.
+        QCoreApplication::exit(0);
     });
     view_.start();
 }
