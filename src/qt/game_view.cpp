@@ -59,12 +59,12 @@ void GameView::build() {
                          [this, id = model_timer.id] { ticked(id); });
         timers_[index(model_timer.id)] = timer;
     }
-    mnemonics_ = new MnemonicFilter(
+    auto* mnemonics = new MnemonicFilter(
         [this](QObject* receiver, char letter) { return mnemonic_button(receiver, letter); },
         // Pressed as a mouse click presses it, which reports the click to the game.
         [this](ControlId button) { static_cast<QAbstractButton*>(widget(button))->click(); },
         &main);
-    qApp->installEventFilter(mnemonics_);
+    qApp->installEventFilter(mnemonics);
 }
 
 void GameView::build_control(const Control& control) {

@@ -21,8 +21,6 @@ class QWidget;
 
 namespace lanyu::qt {
 
-class MnemonicFilter;
-
 class GameView final : public WidgetEvents {
 public:
     explicit GameView(Game& game, const QIcon& icon = {});
@@ -86,7 +84,6 @@ private:
     std::array<QWidget*, control_count> widgets_{};
     std::array<QAction*, menu_count> actions_{};
     std::array<QTimer*, timer_count> timers_{};
-    MnemonicFilter* mnemonics_ = nullptr;
 
     // What the widgets show: the revision of each thing when it was last drawn.
     std::array<unsigned, window_count> window_revisions_{};

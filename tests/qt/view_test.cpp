@@ -441,6 +441,22 @@ TEST_F(ViewTest, TheNumberBoxTakesWholeNumbersIntoTheModel) {
     EXPECT_EQ(number->text(), "1");
 }
 
+TEST_F(ViewTest, EveryMenuItemLeavesTheWidgetsInLineWithTheModel) {
+    explore();
+    for (const MenuItem& item : game.ui.menus()) {
+        QAction* item_action = view.action(item.id);
+        ASSERT_NE(item_action, nullptr) << item.caption;
+        if (item_action->menu() || item.id == MenuId::退出游戏) continue;
+        item_action->trigger();
+        ASSERT_TRUE(game.running()) << item.caption;
+        EXPECT_EQ(item_action->isChecked(), game.ui.menu(item.id).checked) << item.caption;
+        for (const Window& window : game.ui.windows())
+            EXPECT_EQ(view.window(window.id).isVisible(), window.open) << item.caption;
+        expect_in_line_with_model(item.caption);
+    }
+    EXPECT_EQ(host.documents, std::vector<std::string>({"readme.txt", "instruction.txt"}));
+}
+
 TEST_F(ViewTest, NoKeyAnywhereBreaksTheGameOrLeavesTheWidgetsBehind) {
     explore();
     game.ui.add_row(C::物品列表框, "金创药；3", 20);
