@@ -33,6 +33,25 @@ TEST(Table, ClearingWithTheBlankRecordKeepsMemberTablesWhole) {
     EXPECT_EQ(treasure.items.name(), "items");
 }
 
+TEST(Table, TheMapReadsBlankWhereNothingWasWrittenAndClearsWhole) {
+    auto state = std::make_unique<GameState>();
+    const WorldMap& map = state->world_map;
+    EXPECT_EQ(map.at(4, 3, 6), MapCell{});
+    state->world_map.at(4, 3, 6).name = "卧房";
+    EXPECT_EQ(map.at(4, 3, 6).name, "卧房");
+    EXPECT_EQ(map.at(5, 3, 6), MapCell{});
+    EXPECT_EQ(map.at(4, 3, 7), MapCell{});
+
+    MapCell wall;
+    wall.name = "城墙";
+    wall.block = 1;
+    state->world_map.fill(wall);
+    EXPECT_EQ(map.at(100, 100, 15), wall);
+    state->world_map.fill(state->blank_cell);
+    EXPECT_EQ(map.at(4, 3, 6), MapCell{});
+    EXPECT_EQ(map.at(1, 1, 1), MapCell{});
+}
+
 TEST(Table, AfterStartUpThePartyIsTheHeroAlone) {
     auto state = std::make_unique<GameState>();
     for (const Character& companion : state->companions) EXPECT_FALSE(in_party(companion));

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace lanyu {
 
@@ -46,33 +46,56 @@ private:
     std::array<T, N> slots_{};
 };
 
-// A three-dimensional table indexed from 1 in every dimension, kept on the heap
-// because the chapter map alone holds 150 000 squares.
+// A three-dimensional table indexed from 1 in every dimension. The chapter map alone
+// holds 150 000 squares, most of them empty space, so each height level is allocated
+// on the heap only when something is first written to it; reading a level never
+// written gives the blank value.
 template <typename T, int X, int Y, int Z> class Grid {
 public:
     static constexpr int size_x = X, size_y = Y, size_z = Z;
 
-    explicit Grid(std::string_view name) : name_(name), cells_(std::size_t{X} * Y * Z) {}
+    explicit Grid(std::string_view name) : name_(name) {}
 
-    T& at(int x, int y, int z) { return cells_[checked(x, y, z)]; }
-    const T& at(int x, int y, int z) const { return cells_[checked(x, y, z)]; }
+    T& at(int x, int y, int z) {
+        std::unique_ptr<Layer>& layer = layers_[layer_index(x, y, z)];
+        if (!layer) layer = std::make_unique<Layer>();
+        return (*layer)[cell_index(x, y)];
+    }
+    const T& at(int x, int y, int z) const {
+        const std::unique_ptr<Layer>& layer = layers_[layer_index(x, y, z)];
+        return layer ? (*layer)[cell_index(x, y)] : blank_;
+    }
 
+    // Every cell becomes `value`; filling with the blank value gives the memory back.
     void fill(const T& value) {
-        for (T& cell : cells_) cell = value;
+        for (std::unique_ptr<Layer>& layer : layers_) {
+            if (value == blank_) {
+                layer.reset();
+            } else {
+                if (!layer) layer = std::make_unique<Layer>();
+                layer->fill(value);
+            }
+        }
     }
 
     std::string_view name() const { return name_; }
 
 private:
-    std::size_t checked(int x, int y, int z) const {
+    using Layer = std::array<T, static_cast<std::size_t>(X) * Y>;
+
+    std::size_t layer_index(int x, int y, int z) const {
         if (x < 1 || x > X) table_index_fault(name_, x, 1, X);
         if (y < 1 || y > Y) table_index_fault(name_, y, 1, Y);
         if (z < 1 || z > Z) table_index_fault(name_, z, 1, Z);
-        return (static_cast<std::size_t>(z - 1) * Y + (y - 1)) * X + (x - 1);
+        return static_cast<std::size_t>(z - 1);
+    }
+    static std::size_t cell_index(int x, int y) {
+        return static_cast<std::size_t>(y - 1) * X + static_cast<std::size_t>(x - 1);
     }
 
+    static inline const T blank_{};
     std::string_view name_;
-    std::vector<T> cells_;
+    std::array<std::unique_ptr<Layer>, Z> layers_;
 };
 
 } // namespace lanyu
