@@ -49,8 +49,11 @@ public:
     // Shows one of the help documents beside the program ("readme.txt", "instruction.txt").
     virtual void open_document(std::string_view name) = 0;
 
-    // The program's own folder: help files, and the default folder for saves.
+    // The program's own folder.
     virtual std::filesystem::path program_folder() const = 0;
+    // Where the save dialogs open: the program's folder unless the front end knows
+    // better (an installed program cannot write beside itself).
+    virtual std::filesystem::path save_folder() const { return program_folder(); }
 
     // Whole-file reading and writing; the default implementations use the standard
     // library and write atomically (see files.h). A test host may keep files in memory.

@@ -23,6 +23,8 @@ void configure_application(QApplication& app) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(12);
     app.setFont(font);
+    // Names the player's own data folder for the game (~/.local/share/lanyu).
+    QCoreApplication::setApplicationName(QStringLiteral("lanyu"));
     // The game ends the program itself, after the exit sound.
     app.setQuitOnLastWindowClosed(false);
 }

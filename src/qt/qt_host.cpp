@@ -3,7 +3,9 @@
 #include "dialogs.h"
 #include "text.h"
 
+#include <QStandardPaths>
 #include <QWidget>
+#include <unistd.h>
 
 namespace lanyu::qt {
 
@@ -48,6 +50,15 @@ void QtHost::play_music(std::string_view name) {
 
 void QtHost::stop_music() {
     audio_.stop_music();
+}
+
+std::filesystem::path QtHost::save_folder() const {
+    if (::access(program_folder_.c_str(), W_OK) == 0) return program_folder_;
+    std::filesystem::path own(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    std::error_code error;
+    std::filesystem::create_directories(own, error);
+    return error ? program_folder_ : own;
 }
 
 void QtHost::open_document(std::string_view name) {

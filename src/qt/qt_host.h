@@ -32,6 +32,9 @@ public:
     void stop_music() override;
     void open_document(std::string_view name) override;
     std::filesystem::path program_folder() const override { return program_folder_; }
+    // Beside the program when the player may write there, otherwise the player's own
+    // data folder for the game.
+    std::filesystem::path save_folder() const override;
 
     DocumentWindows& documents() { return documents_; }
 

@@ -14,12 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 
 namespace lanyu::qt {
@@ -124,6 +126,22 @@ TEST(QtHost, DataIsBesideTheProgramInABuildTreeAndInShareWhenInstalled) {
     EXPECT_EQ(data_folder(root / "build"), root / "build");
     EXPECT_EQ(data_folder(root / "docs"), root / "docs");
     EXPECT_EQ(data_folder(root / "usr" / "bin"), root / "usr" / "share" / "lanyu");
+}
+
+TEST(QtHost, SavesGoBesideTheProgramOrElseIntoThePlayersOwnFolder) {
+    QStandardPaths::setTestModeEnabled(true);
+    audio::AudioPlayer audio("", std::cerr);
+    QTemporaryDir dir;
+    const std::filesystem::path writable = dir.path().toStdString();
+    EXPECT_EQ(QtHost(writable, writable, audio).save_folder(), writable);
+
+    // A program folder the player cannot write to (here: one that is not there).
+    const std::filesystem::path elsewhere = writable / "not-there";
+    const std::filesystem::path own =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    EXPECT_EQ(QtHost(elsewhere, elsewhere, audio).save_folder(), own);
+    EXPECT_TRUE(std::filesystem::is_directory(own));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST(QtHost, TheIconComesFromThePaintedSizesWhereverTheyAre) {
