@@ -263,6 +263,22 @@ TEST_F(UiTest, HelpDocumentsAndTheAboutWindow) {
     EXPECT_TRUE(game.running());
 }
 
+TEST_F(UiTest, ClosingTheAboutWindowGivesTheFocusBackToTheBoxThatHadIt) {
+    explore();
+    game.choose(MenuId::关于);
+    EXPECT_EQ(game.ui.focus().window, WindowId::AboutWindow);
+    game.ui.set_enabled(C::丢弃按钮, true);
+    game.close_box(WindowId::AboutWindow);
+    EXPECT_EQ(focused(), C::文字编辑框);
+    EXPECT_FALSE(enabled(C::丢弃按钮)); // the box's got-focus handler ran
+
+    // A box that can no longer take the focus leaves it with the window itself.
+    game.choose(MenuId::关于);
+    game.ui.set_enabled(C::文字编辑框, false);
+    game.close_box(WindowId::AboutWindow);
+    EXPECT_EQ(game.ui.focus(), (Focus{WindowId::MainWindow, ControlId::none}));
+}
+
 TEST_F(UiTest, ClosingTheCreationWindowGivesTheMainWindowBack) {
     game.ui.set_window_enabled(WindowId::MainWindow, false);
     open_window(game, WindowId::CreationWindow);

@@ -171,6 +171,7 @@ UiModel::UiModel() {
         item.enabled = form.enabled;
     }
     for (int t = 0; t < timer_count; ++t) timers_[t].id = static_cast<TimerId>(t);
+    remembered_.fill(ControlId::none);
 }
 
 std::optional<MenuId> UiModel::menu_by_caption(std::string_view caption) const {
@@ -323,6 +324,7 @@ void UiModel::set_timer_period(TimerId id, int period) {
 void UiModel::set_focus(Focus focus) {
     if (focus_ == focus) return;
     focus_ = focus;
+    if (focus.control != ControlId::none) remembered_[index(focus.window)] = focus.control;
     ++revision_;
 }
 

@@ -97,6 +97,9 @@ public:
     const std::array<MenuItem, menu_count>& menus() const { return menus_; }
     const std::array<Timer, timer_count>& timers() const { return timers_; }
     Focus focus() const { return focus_; }
+    // The control that last had the focus inside a window, which gets it back when the
+    // window becomes active again.
+    ControlId remembered_focus(WindowId id) const { return remembered_[index(id)]; }
     unsigned revision() const { return revision_; }
 
     std::optional<MenuId> menu_by_caption(std::string_view caption) const;
@@ -145,6 +148,7 @@ private:
     std::array<MenuItem, menu_count> menus_;
     std::array<Timer, timer_count> timers_;
     Focus focus_;
+    std::array<ControlId, window_count> remembered_;
     unsigned revision_ = 0;
 };
 

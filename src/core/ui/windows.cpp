@@ -57,9 +57,19 @@ void close_window(Game& game, WindowId window) {
     if (!game.ui.window(window).open) return;
     on_destroying(game, window);
     game.ui.set_window_open(window, false);
-    if (game.ui.focus().window == window) {
-        const bool main_open = game.ui.window(WindowId::MainWindow).open;
-        game.ui.set_focus(main_open ? Focus{WindowId::MainWindow, ControlId::none} : Focus{});
+    if (!game.ui.window(WindowId::MainWindow).open) {
+        game.ui.set_focus({});
+        return;
+    }
+    // The main window becomes active again and, as on any desktop, the control that had
+    // the focus in it takes it back (running its got-focus handler).
+    const Focus now = game.ui.focus();
+    if (now.window == window || now == Focus{WindowId::MainWindow, ControlId::none}) {
+        const ControlId back = game.ui.remembered_focus(WindowId::MainWindow);
+        if (back != ControlId::none && game.ui.accepts_input(back))
+            focus_control(game, back);
+        else
+            focus_window(game, WindowId::MainWindow);
     }
 }
 
