@@ -4,14 +4,6 @@
 
 namespace lanyu::script {
 
-namespace {
-
-// A dialog with no queued answer is answered as a player who just presses Enter or
-// Escape would: OK for a message box, cancel for the others.
-constexpr bool automatic = true;
-
-} // namespace
-
 ScriptHost::ScriptHost(std::ostream& out, std::filesystem::path folder)
     : out_(out), folder_(std::move(folder)) {
 }
@@ -20,24 +12,31 @@ void ScriptHost::emit(const std::string& line) {
     out_ << line << '\n' << std::flush;
 }
 
+std::optional<Answer> ScriptHost::take_answer() {
+    if (answers_.empty()) return std::nullopt;
+    Answer given = std::move(answers_.front());
+    answers_.pop_front();
+    return given;
+}
+
+void ScriptHost::log_dialog(Json log, Json answer, bool automatic) {
+    log["answer"] = std::move(answer);
+    if (automatic) log["auto"] = true;
+    emit(json_line(log));
+}
+
 MessageAnswer ScriptHost::message_box(std::string_view text, std::string_view title,
                                       MessageButtons buttons) {
     Json log{{"message", text},
              {"title", title},
              {"buttons", buttons == MessageButtons::ok ? "ok" : "okcancel"}};
-    MessageAnswer answer = MessageAnswer::ok;
-    if (answers_.empty()) {
-        log["answer"] = "ok";
-        log["auto"] = automatic;
-    } else {
-        Answer given = std::move(answers_.front());
-        answers_.pop_front();
-        // A box with only OK can only be answered OK.
-        if (given.kind == Answer::Kind::cancel && buttons == MessageButtons::ok_cancel)
-            answer = MessageAnswer::cancel;
-        log["answer"] = answer == MessageAnswer::ok ? "ok" : "cancel";
-    }
-    emit(json_line(log));
+    const std::optional<Answer> given = take_answer();
+    // A box with only OK can only be answered OK.
+    const MessageAnswer answer =
+        given && given->kind == Answer::Kind::cancel && buttons == MessageButtons::ok_cancel
+            ? MessageAnswer::cancel
+            : MessageAnswer::ok;
+    log_dialog(std::move(log), answer == MessageAnswer::ok ? "ok" : "cancel", !given);
     return answer;
 }
 
@@ -48,14 +47,10 @@ std::optional<std::string> ScriptHost::input_box(std::string_view prompt, std::s
                {"title", title},
                {"initial", initial},
                {"kind", kind == InputKind::integer ? "integer" : "text"}}}};
+    const std::optional<Answer> given = take_answer();
     std::optional<std::string> result;
-    if (answers_.empty()) {
-        log["answer"] = nullptr;
-        log["auto"] = automatic;
-    } else {
-        Answer given = std::move(answers_.front());
-        answers_.pop_front();
-        switch (given.kind) {
+    if (given) {
+        switch (given->kind) {
         case Answer::Kind::ok:
             result = std::string(initial);
             break; // OK on the text shown
@@ -63,12 +58,11 @@ std::optional<std::string> ScriptHost::input_box(std::string_view prompt, std::s
             break;
         case Answer::Kind::text:
         case Answer::Kind::file:
-            result = given.value;
+            result = given->value;
             break;
         }
-        log["answer"] = result ? Json(*result) : Json(nullptr);
     }
-    emit(json_line(log));
+    log_dialog(std::move(log), result ? Json(*result) : Json(nullptr), !given);
     return result;
 }
 
@@ -79,19 +73,12 @@ std::optional<std::string> ScriptHost::file_dialog(const FileDialogRequest& requ
                {"folder", request.folder},
                {"filter", request.filter},
                {"default_extension", request.default_extension}}}};
+    const std::optional<Answer> given = take_answer();
+    // Only a path chooses a file; OK with no file chosen is a cancel.
     std::optional<std::string> result;
-    if (answers_.empty()) {
-        log["answer"] = nullptr;
-        log["auto"] = automatic;
-    } else {
-        Answer given = std::move(answers_.front());
-        answers_.pop_front();
-        // Only a path chooses a file; OK with no file chosen is a cancel.
-        if (given.kind == Answer::Kind::file || given.kind == Answer::Kind::text)
-            result = given.value;
-        log["answer"] = result ? Json(*result) : Json(nullptr);
-    }
-    emit(json_line(log));
+    if (given && (given->kind == Answer::Kind::file || given->kind == Answer::Kind::text))
+        result = given->value;
+    log_dialog(std::move(log), result ? Json(*result) : Json(nullptr), !given);
     return result;
 }
 

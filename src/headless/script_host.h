@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host.h"
+#include "json.h"
 
 #include <deque>
 #include <filesystem>
@@ -36,6 +37,12 @@ public:
     std::filesystem::path program_folder() const override { return folder_; }
 
 private:
+    // The next queued answer, or nothing: then the dialog is answered as a player who
+    // just presses Enter or Escape would (OK for a message box, cancel for the others).
+    std::optional<Answer> take_answer();
+    // Logs a dialog with the answer it got, marked "auto" when the script gave none.
+    void log_dialog(Json log, Json answer, bool automatic);
+
     std::ostream& out_;
     std::filesystem::path folder_;
     std::deque<Answer> answers_;
