@@ -5,6 +5,7 @@
 // names the program's own source plays literally.
 #include "state/catalogs.h"
 #include "state/fields.h"
+#include "util/files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace lanyu {
 namespace {
@@ -26,9 +26,6 @@ struct Names {
     std::set<std::string> sounds;
     std::set<std::string> music;
 };
-
-template <typename T> struct is_table : std::false_type {};
-template <typename T, std::size_t N> struct is_table<Table<T, N>> : std::true_type {};
 
 // Which fields of the state hold a sound stem, a voice stem or a music stem.
 const std::set<std::string_view> sound_fields{"sound", "self_sound", "after_sound", "ending_sound",
@@ -56,13 +53,6 @@ template <typename T> void gather(Names& names, std::string_view field, const T&
     }
 }
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Names written literally in the core: play_sound(game, "door"), play_music(game,
 // "begin"), change_music(game, "gamefail").
 void gather_source(Names& names) {
@@ -71,7 +61,7 @@ void gather_source(Names& names) {
         R"re((?:play_music|change_music)\(\s*game\s*,\s*"([A-Za-z0-9_]+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(source_folder / "src" / "core")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        const std::string text = read_text(entry.path());
+        const std::string text = read_whole_file(entry.path()).value_or("");
         for (std::sregex_iterator m(text.begin(), text.end(), sound_call), end; m != end; ++m)
             names.sounds.insert((*m)[1]);
         for (std::sregex_iterator m(text.begin(), text.end(), music_call), end; m != end; ++m)
@@ -131,7 +121,7 @@ TEST(Assets, SoundFilesAreShortMonoPcm) {
 
 TEST(Assets, TheHelpDocumentsAreThere) {
     for (const char* document : {"readme.txt", "instruction.txt"}) {
-        const std::string text = read_text(data_folder / document);
+        const std::string text = read_whole_file(data_folder / document).value_or("");
         EXPECT_GT(text.size(), 500u) << document;
     }
 }

@@ -5,9 +5,9 @@
 // line (objects may leave keys out; arrays must match element by element), so a
 // check of a dump names only the parts it is about.
 #include "script.h"
+#include "util/files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,13 +16,6 @@ namespace lanyu::script {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -63,7 +56,7 @@ class Recording : public ::testing::TestWithParam<std::string> {};
 TEST_P(Recording, ReplaysAsExpected) {
     const fs::path folder = LANYU_SCRIPTS_DIR;
     const fs::path script_path = folder / (GetParam() + ".script");
-    auto parsed = parse_script(read_text(script_path));
+    auto parsed = parse_script(read_whole_file(script_path).value_or(""));
     ASSERT_TRUE(std::holds_alternative<Script>(parsed))
         << "line " << std::get<ScriptError>(parsed).line << ": "
         << std::get<ScriptError>(parsed).message;
@@ -71,7 +64,7 @@ TEST_P(Recording, ReplaysAsExpected) {
     std::ostringstream out, err;
     ASSERT_EQ(run_script(std::get<Script>(parsed), out, err), 0) << err.str();
     auto actual = lines_of(out.str());
-    auto expected = lines_of(read_text(folder / (GetParam() + ".expected")));
+    auto expected = lines_of(read_whole_file(folder / (GetParam() + ".expected")).value_or(""));
     for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
         ASSERT_LT(i, actual.size()) << "missing output line " << i + 1 << ": " << expected[i];
         ASSERT_LT(i, expected.size()) << "unexpected output line " << i + 1 << ": " << actual[i];

@@ -109,6 +109,14 @@ TEST(Keys, ScriptNotationRoundTrips) {
         EXPECT_EQ(typed_character(*parsed), c.typed) << c.text;
     }
     EXPECT_EQ(key_text({0x76, shift}), "Shift+F7");
+    // Typing a character presses the key that types that character back.
+    for (char32_t ch : {U'a', U'z', U'A', U'Q', U'0', U'9', U' '}) {
+        auto key = key_typing(ch);
+        ASSERT_TRUE(key) << static_cast<int>(ch);
+        EXPECT_EQ(typed_character(*key), ch);
+    }
+    EXPECT_FALSE(key_typing(U'岚'));
+    EXPECT_FALSE(key_typing(U','));
     for (const char* bad : {"F13", "F0", "Shift+", "Hyper+A", "ab", ""})
         EXPECT_FALSE(parse_key(bad)) << bad;
 }

@@ -76,7 +76,7 @@ bool Game::select(ControlId control, int row) {
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::list_box)
         return false;
     // A player can only choose a row that is there.
-    if (row < 0 || row >= static_cast<int>(ui.control(control).rows.size())) return false;
+    if (!ui.has_row(control, row)) return false;
     ui.select_row(control, row);
     return true;
 }

@@ -1,8 +1,8 @@
 // lanyu-script: runs a script of player actions against a fresh game and logs what
 // the game did as JSON lines. Used for tests, replays, bug reports and benchmarks.
 #include "script.h"
+#include "util/files.h"
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -12,19 +12,21 @@ int main(int argc, char** argv) {
                      "when no file is given)\n";
         return 2;
     }
-    std::ostringstream text;
+    std::string text;
     if (argc == 2) {
-        std::ifstream file(argv[1], std::ios::binary);
+        auto file = lanyu::read_whole_file(argv[1]);
         if (!file) {
             std::cerr << "lanyu-script: cannot read " << argv[1] << '\n';
             return 2;
         }
-        text << file.rdbuf();
+        text = std::move(*file);
     } else {
-        text << std::cin.rdbuf();
+        std::ostringstream input;
+        input << std::cin.rdbuf();
+        text = std::move(input).str();
     }
 
-    auto parsed = lanyu::script::parse_script(text.str());
+    auto parsed = lanyu::script::parse_script(text);
     if (auto* error = std::get_if<lanyu::script::ScriptError>(&parsed)) {
         std::cerr << "lanyu-script: line " << error->line << ": " << error->message << '\n';
         return 2;

@@ -1,11 +1,11 @@
 #include "script.h"
 
 #include "game.h"
+#include "numbers.h"
 #include "operations.h"
 #include "state_json.h"
 #include "ui/ui_model.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,13 +44,6 @@ std::vector<std::string_view> split_arguments(std::string_view rest, int count) 
     }
     if (count > 0 && !rest.empty()) args.push_back(rest);
     return args;
-}
-
-template <typename T> std::optional<T> parse_number(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 ControlId control_arg(std::string_view name) {
@@ -184,15 +177,6 @@ std::vector<char32_t> code_points(std::string_view text) {
     return points;
 }
 
-// The key a character is typed with on a keyboard, if it has one of its own.
-std::optional<KeyPress> key_for(char32_t ch) {
-    if (ch >= U'a' && ch <= U'z') return KeyPress{static_cast<int>(ch - U'a' + 'A'), no_modifier};
-    if (ch >= U'A' && ch <= U'Z') return KeyPress{static_cast<int>(ch), shift};
-    if (ch >= U'0' && ch <= U'9') return KeyPress{static_cast<int>(ch), no_modifier};
-    if (ch == U' ') return KeyPress{key::space, no_modifier};
-    return std::nullopt;
-}
-
 class Runner {
 public:
     Runner(Game& game, ScriptHost& host) : game_(game), host_(host) {}
@@ -261,7 +245,7 @@ private:
     }
 
     bool type(ControlId control, char32_t ch) {
-        if (auto key = key_for(ch)) {
+        if (auto key = key_typing(ch)) {
             if (!game_.key_down(control, *key)) return false;
             // The key's own handler may have moved the player elsewhere.
             if (!game_.ui.accepts_input(control)) return true;

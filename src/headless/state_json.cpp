@@ -1,9 +1,9 @@
 #include "state_json.h"
 
+#include "numbers.h"
 #include "state/fields.h"
 #include "world/map.h"
 
-#include <charconv>
 #include <set>
 #include <span>
 #include <vector>
@@ -11,9 +11,6 @@
 namespace lanyu::script {
 
 namespace {
-
-template <typename T> struct is_table : std::false_type {};
-template <typename T, std::size_t N> struct is_table<Table<T, N>> : std::true_type {};
 
 template <typename T> Json value_json(const T& value) {
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::string>) {
@@ -100,20 +97,13 @@ std::string focus_name(Focus focus) {
 
 // ---- set -------------------------------------------------------------------------
 
-std::optional<int> parse_int(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 using Path = std::span<const std::string_view>;
 
 template <typename T>
 std::optional<std::string> assign(T& node, Path path, std::string_view value, bool dry_run) {
     if constexpr (std::is_same_v<T, int>) {
         if (!path.empty()) return "a number has no field " + std::string(path[0]);
-        auto number = parse_int(value);
+        auto number = parse_number<int>(value);
         if (!number) return "not a whole number: " + std::string(value);
         if (!dry_run) node = *number;
         return std::nullopt;
@@ -135,7 +125,7 @@ std::optional<std::string> assign(T& node, Path path, std::string_view value, bo
         return std::nullopt;
     } else if constexpr (is_table<T>::value) {
         if (path.empty()) return std::string("a whole table cannot be set");
-        auto slot = parse_int(path[0]);
+        auto slot = parse_number<int>(path[0]);
         if (!slot || *slot < 1 || *slot > T::size)
             return "no slot " + std::string(path[0]) + " in 1.." + std::to_string(T::size);
         return assign(node[*slot], path.subspan(1), value, dry_run);

@@ -85,4 +85,12 @@ char32_t typed_character(KeyPress press) {
     return 0;
 }
 
+std::optional<KeyPress> key_typing(char32_t ch) {
+    if (ch >= U'a' && ch <= U'z') return KeyPress{static_cast<int>(ch - U'a' + 'A'), no_modifier};
+    if (ch >= U'A' && ch <= U'Z') return KeyPress{static_cast<int>(ch), shift};
+    if (ch >= U'0' && ch <= U'9') return KeyPress{static_cast<int>(ch), no_modifier};
+    if (ch == U' ') return KeyPress{key::space, no_modifier};
+    return std::nullopt;
+}
+
 } // namespace lanyu

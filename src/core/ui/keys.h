@@ -37,5 +37,8 @@ std::string key_text(KeyPress key);
 // The character a key types when pressed without Ctrl or Alt, or 0 for keys that
 // type nothing (function keys, Esc, Enter, Backspace, Tab).
 char32_t typed_character(KeyPress key);
+// The other way round: the key a character is typed with, for the characters that
+// have a key of their own (letters, digits, Space).
+std::optional<KeyPress> key_typing(char32_t ch);
 
 } // namespace lanyu

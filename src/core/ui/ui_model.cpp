@@ -210,30 +210,22 @@ Control& UiModel::edit(ControlId id) {
 
 void UiModel::set_enabled(ControlId id, bool enabled) {
     Control& c = edit(id);
-    if (c.enabled == enabled) return;
-    c.enabled = enabled;
-    touch(c.revision);
+    change(c.enabled, enabled, c.revision);
 }
 
 void UiModel::set_content(ControlId id, std::string_view content) {
     Control& c = edit(id);
-    if (c.content == content) return;
-    c.content = content;
-    touch(c.revision);
+    change(c.content, content, c.revision);
 }
 
 void UiModel::set_caption(ControlId id, std::string_view caption) {
     Control& c = edit(id);
-    if (c.caption == caption) return;
-    c.caption = caption;
-    touch(c.revision);
+    change(c.caption, caption, c.revision);
 }
 
 void UiModel::set_target(ControlId id, std::string_view target) {
     Control& c = edit(id);
-    if (c.target == target) return;
-    c.target = target;
-    touch(c.revision);
+    change(c.target, target, c.revision);
 }
 
 void UiModel::clear_rows(ControlId id) {
@@ -249,26 +241,24 @@ void UiModel::add_row(ControlId id, std::string_view text, int value) {
     touch(c.revision);
 }
 
+bool UiModel::has_row(ControlId id, int row) const {
+    return row >= 0 && row < static_cast<int>(control(id).rows.size());
+}
+
 void UiModel::set_row_text(ControlId id, int row, std::string_view text) {
+    if (!has_row(id, row)) return;
     Control& c = edit(id);
-    if (row < 0 || row >= static_cast<int>(c.rows.size())) return;
-    c.rows[static_cast<std::size_t>(row)].text = text;
-    touch(c.revision);
+    change(c.rows[static_cast<std::size_t>(row)].text, text, c.revision);
 }
 
 void UiModel::select_row(ControlId id, int row) {
-    Control& c = edit(id);
     // Like a list box, selecting a row that is not there clears the selection.
-    const int selected = (row >= 0 && row < static_cast<int>(c.rows.size())) ? row : -1;
-    if (c.selected == selected) return;
-    c.selected = selected;
-    touch(c.revision);
+    Control& c = edit(id);
+    change(c.selected, has_row(id, row) ? row : -1, c.revision);
 }
 
 int UiModel::row_value(ControlId id, int row) const {
-    const Control& c = control(id);
-    if (row < 0 || row >= static_cast<int>(c.rows.size())) return 0;
-    return c.rows[static_cast<std::size_t>(row)].value;
+    return has_row(id, row) ? control(id).rows[static_cast<std::size_t>(row)].value : 0;
 }
 
 void UiModel::set_window_open(WindowId id, bool open) {
@@ -281,44 +271,32 @@ void UiModel::set_window_open(WindowId id, bool open) {
 
 void UiModel::set_window_enabled(WindowId id, bool enabled) {
     Window& w = windows_[index(id)];
-    if (w.enabled == enabled) return;
-    w.enabled = enabled;
-    touch(w.revision);
+    change(w.enabled, enabled, w.revision);
 }
 
 void UiModel::set_window_title(WindowId id, std::string_view title) {
     Window& w = windows_[index(id)];
-    if (w.title == title) return;
-    w.title = title;
-    touch(w.revision);
+    change(w.title, title, w.revision);
 }
 
 void UiModel::set_window_activated(WindowId id) {
     Window& w = windows_[index(id)];
-    if (w.activated) return;
-    w.activated = true;
-    touch(w.revision);
+    change(w.activated, true, w.revision);
 }
 
 void UiModel::set_checked(MenuId id, bool checked) {
     MenuItem& item = menus_[index(id)];
-    if (item.checked == checked) return;
-    item.checked = checked;
-    touch(item.revision);
+    change(item.checked, checked, item.revision);
 }
 
 void UiModel::set_menu_enabled(MenuId id, bool enabled) {
     MenuItem& item = menus_[index(id)];
-    if (item.enabled == enabled) return;
-    item.enabled = enabled;
-    touch(item.revision);
+    change(item.enabled, enabled, item.revision);
 }
 
 void UiModel::set_timer_period(TimerId id, int period) {
     Timer& t = timers_[index(id)];
-    if (t.period == period) return;
-    t.period = period;
-    touch(t.revision);
+    change(t.period, period, t.revision);
 }
 
 void UiModel::set_focus(Focus focus) {

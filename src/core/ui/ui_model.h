@@ -123,6 +123,7 @@ public:
     void add_row(ControlId id, std::string_view text, int value);
     void set_row_text(ControlId id, int row, std::string_view text);
     void select_row(ControlId id, int row);
+    bool has_row(ControlId id, int row) const;
     int row_value(ControlId id, int row) const;
 
     void set_window_open(WindowId id, bool open);
@@ -142,6 +143,13 @@ private:
     template <typename Id> static std::size_t index(Id id) { return static_cast<std::size_t>(id); }
     Control& edit(ControlId id);
     void touch(unsigned& revision) { revision = ++revision_; }
+    // Sets a field and bumps its owner's revision, but only when the value changes.
+    template <typename Field, typename Value>
+    void change(Field& field, const Value& value, unsigned& revision) {
+        if (field == value) return;
+        field = value;
+        touch(revision);
+    }
 
     std::array<Control, control_count> controls_;
     std::array<Window, window_count> windows_;

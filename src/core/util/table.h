@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace lanyu {
 
@@ -45,6 +46,10 @@ private:
     std::string_view name_ = "table";
     std::array<T, N> slots_{};
 };
+
+// Whether a type is one of the game's tables, for code that walks the state field by field.
+template <typename T> struct is_table : std::false_type {};
+template <typename T, std::size_t N> struct is_table<Table<T, N>> : std::true_type {};
 
 // A three-dimensional table indexed from 1 in every dimension. The chapter map alone
 // holds 150 000 squares, most of them empty space, so each height level is allocated
