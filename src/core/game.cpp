@@ -1,11 +1,21 @@
 // The event table: which handler of the game answers each event of each control.
 #include "game.h"
 
+#include "battle/battle.h"
+#include "party/actions.h"
+#include "party/lists.h"
+#include "save/save.h"
+#include "shop/shop.h"
 #include "state/titles.h"
+#include "story/plot.h"
+#include "ui/creation.h"
 #include "ui/focus.h"
 #include "ui/menus.h"
+#include "ui/setup.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
+#include "world/events.h"
+#include "world/exploration.h"
 
 namespace lanyu {
 
@@ -53,6 +63,9 @@ bool Game::key_down(ControlId control, KeyPress key) {
     case C::战斗编辑框:
         battle_key_down(*this, key);
         break;
+    case C::情节编辑框:
+        plot_key_down(*this, key);
+        break;
     default:
         if (is_panel_control(control)) panel_key_down(*this, key);
         break;
@@ -60,15 +73,41 @@ bool Game::key_down(ControlId control, KeyPress key) {
     return true;
 }
 
-bool Game::character(ControlId control, char32_t /*typed*/) {
+bool Game::character(ControlId control, char32_t typed) {
     if (!ui.accepts_input(control)) return false;
-    // The typed commands of the scene box and the battle box arrive with exploring
-    // and fighting; until then a typed character changes nothing.
+    if (control == C::文字编辑框) on_scene_char(*this, typed);
+    if (control == C::战斗编辑框) battle_key_typed(*this, typed);
     return true;
 }
 
 bool Game::click(ControlId control) {
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button) return false;
+    switch (control) {
+    case C::服用按钮:
+        take_item(*this);
+        break;
+    case C::激发按钮:
+        bind_battle_key(*this);
+        break;
+    case C::使用按钮:
+        use_skill(*this);
+        break;
+    case C::装备按钮:
+        equip_gear(*this);
+        break;
+    case C::卖出按钮:
+        sell(*this);
+        break;
+    case C::丢弃按钮:
+        drop_selected(*this);
+        break;
+    case C::买入按钮:
+        buy(*this);
+        break;
+    default:
+        if (ui.control(control).window == WindowId::CreationWindow) creation_click(*this, control);
+        break;
+    }
     return true;
 }
 
@@ -78,6 +117,31 @@ bool Game::select(ControlId control, int row) {
     // A player can only choose a row that is there.
     if (!ui.has_row(control, row)) return false;
     ui.select_row(control, row);
+    switch (control) {
+    case C::个人列表框:
+        on_party_selected(*this);
+        break;
+    case C::物品列表框:
+        on_item_selected(*this);
+        break;
+    case C::技能列表框:
+        on_skill_selected(*this);
+        break;
+    case C::武器列表框:
+        on_gear_selected(*this);
+        break;
+    case C::工具列表框:
+        on_tool_selected(*this);
+        break;
+    case C::敌人列表框:
+        on_enemy_selected(*this);
+        break;
+    case C::商品列表框:
+        on_goods_selected(*this);
+        break;
+    default:
+        break;
+    }
     return true;
 }
 
@@ -88,6 +152,27 @@ bool Game::choose(MenuId item) {
         return true;
     }
     switch (item) {
+    case MenuId::进入新游戏:
+        start_new_game(*this);
+        break;
+    case MenuId::继续以前的游戏:
+        load_game(*this);
+        break;
+    case MenuId::保存游戏:
+        save_game(*this);
+        break;
+    case MenuId::另存游戏:
+        save_game_as(*this);
+        break;
+    case MenuId::显示个人基本状态:
+        show_own_status(*this);
+        break;
+    case MenuId::显示当前敌人状态:
+        show_enemy_status(*this);
+        break;
+    case MenuId::回到编辑框:
+        show_creation_box(*this);
+        break;
     case MenuId::退出游戏:
         quit_game(*this);
         break;
@@ -125,7 +210,10 @@ bool Game::shortcut(WindowId window, KeyPress key) {
 bool Game::tick(TimerId timer) {
     // A stopped timer does not tick.
     if (ui.timer(timer).period == 0) return false;
-    if (timer == TimerId::情绪时钟) mood_tick(state);
+    if (timer == TimerId::情绪时钟)
+        mood_tick(state);
+    else
+        refill_tick(*this, timer);
     return true;
 }
 

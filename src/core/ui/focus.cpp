@@ -96,7 +96,7 @@ void scene_key_down(Game& game, KeyPress key) {
         open_panel(game, C::文字编辑框, panel->list, panel->info, PanelInfo::clear);
 }
 
-void battle_key_down(Game& game, KeyPress key) {
+void battle_panel_key(Game& game, KeyPress key) {
     // The panels open only while the party may act: the enemies' turn waits for Space.
     if (!key.plain() || game.state.party_turn != 1) return;
     remember_return_box(game, C::战斗编辑框);

@@ -19,7 +19,8 @@ void disable_action_buttons(Game& game);
 
 // Key-down handlers of the scene box, the battle box and the side panels.
 void scene_key_down(Game& game, KeyPress key);
-void battle_key_down(Game& game, KeyPress key);
+// The battle box's function keys (the rest of its keys belong to the battle).
+void battle_panel_key(Game& game, KeyPress key);
 void panel_key_down(Game& game, KeyPress key);
 
 bool is_panel_control(ControlId control);

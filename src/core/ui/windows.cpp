@@ -1,6 +1,8 @@
 #include "ui/windows.h"
 
 #include "game.h"
+#include "shop/shop.h"
+#include "ui/creation.h"
 #include "ui/focus.h"
 #include "ui/menus.h"
 #include "ui/sound.h"
@@ -18,7 +20,11 @@ void on_created(Game& game, WindowId window) {
         fill_about_box(game);
         break;
     case WindowId::ShopWindow:
+        shop_window_created(game);
+        break;
     case WindowId::CreationWindow:
+        creation_window_created(game);
+        break;
     case WindowId::none:
         break;
     }
@@ -31,6 +37,10 @@ void on_destroying(Game& game, WindowId window) {
         break;
     case WindowId::CreationWindow:
     case WindowId::ShopWindow:
+        if (window == WindowId::CreationWindow)
+            creation_window_closed(game);
+        else
+            shop_window_closed(game);
         // While either window is open the main window waits, disabled.
         game.ui.set_window_enabled(WindowId::MainWindow, true);
         focus_window(game, WindowId::MainWindow);

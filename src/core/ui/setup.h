@@ -1,0 +1,18 @@
+// Starting a game: the new-game reset, the fixed settings and the set-up that every
+// new game, load and next chapter ends in.
+#pragma once
+
+namespace lanyu {
+
+class Game;
+
+// 进入新游戏(&N): clears the chapter and the party and opens the creation window.
+void start_new_game(Game& game);
+void clear_chapter(Game& game);
+void reset_party(Game& game);
+void init_settings(Game& game);
+// Loads the chapter's content, rebuilds the catalogs, derives the stats, refills the
+// lists, starts the timers and gives the scene box the focus.
+void setup_game(Game& game);
+
+} // namespace lanyu

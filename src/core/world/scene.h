@@ -1,0 +1,12 @@
+// The scene box: what the hero sees on the square he stands on.
+#pragma once
+
+namespace lanyu {
+
+class Game;
+
+// Rewrites the scene box for the hero's square, its neighbours, the facing and the
+// position, then gives the main window and the scene box the focus.
+void refresh_scene(Game& game);
+
+} // namespace lanyu
