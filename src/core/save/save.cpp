@@ -376,6 +376,16 @@ std::string file_name(const Game& game) {
     return game.ui.control(C::存取通用对话框).content;
 }
 
+// The file the dialog chose. Dialogs answer with full paths; a bare name is taken to
+// be in the folder the dialog opened in.
+std::optional<std::string> chosen_file(Game& game, const FileDialogRequest& request) {
+    auto path = game.host.file_dialog(request);
+    if (!path || path->empty()) return std::nullopt;
+    const std::filesystem::path chosen(*path);
+    if (chosen.is_absolute()) return path;
+    return (std::filesystem::path(request.folder) / chosen).string();
+}
+
 // The file as it is on the disk, when it is small enough to be a save: a folder, a
 // device or a huge file never is.
 std::optional<std::string> read_candidate(Game& game, const std::filesystem::path& path) {
@@ -495,8 +505,8 @@ void apply_save_lines(GameState& state, const SaveLines& lines) {
 
 void save_game_as(Game& game) {
     const SaveLines lines = build_save_lines(game.state);
-    auto path = game.host.file_dialog(save_dialog(game));
-    if (!path || path->empty()) return;
+    auto path = chosen_file(game, save_dialog(game));
+    if (!path) return;
     write_and_tell(game, *path, lines);
 }
 
@@ -511,10 +521,10 @@ void save_game(Game& game) {
 
 void load_game(Game& game) {
     GameState& state = game.state;
-    auto path = game.host.file_dialog({FileDialogKind::open, "读取游戏记录",
-                                       game.host.save_folder().string(), "配置文件(*.gsav)|*.gsav",
-                                       "gsav"});
-    if (!path || path->empty()) return;
+    auto path = chosen_file(game, {FileDialogKind::open, "读取游戏记录",
+                                   game.host.save_folder().string(), "配置文件(*.gsav)|*.gsav",
+                                   "gsav"});
+    if (!path) return;
     // Everything is read and checked before anything of the running game changes.
     auto text = read_candidate(game, *path);
     auto lines = text ? read_save_file(*text) : std::nullopt;
