@@ -123,8 +123,8 @@ Saved saved_part(const GameState& s) {
     }
     for (int i = 1; i <= item_slots; ++i) saved.quantities[i - 1] = s.item_catalog[i].quantity;
     for (int g = 1; g <= gear_slots; ++g) saved.levels[g - 1] = s.gear_catalog[g].level;
-    saved.globals = {s.progress_1, s.progress_2, s.progress_3, s.progress_4, s.progress_5,
-                     s.progress_6, s.progress_7, s.pos_x,      s.pos_y,      s.pos_z,
+    saved.globals = {s.progress_1, s.progress_2, s.progress_3, s.progress_4,   s.progress_5,
+                     s.progress_6, s.progress_7, s.pos_x,      s.pos_y,        s.pos_z,
                      s.chapter,    s.gold,       s.party_size, s.game_finished};
     return saved;
 }
@@ -282,7 +282,9 @@ TEST_F(SaveTest, FilesThatAreNoSaveOfTheGameAreRefused) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {"empty", ""},
-        {"binary", std::string("\x7f" "ELF\0\x01\x02", 7)},
+        {"binary", std::string("\x7f"
+                               "ELF\0\x01\x02",
+                               7)},
         {"not ini", "这不是存档"},
         {"key 5 deleted", without(5)},
         {"key 49 deleted", without(49)},
@@ -328,8 +330,8 @@ TEST_F(SaveTest, SaveAsThenSaveWritesTheSameFileAndKeepsTheOldOne) {
     EXPECT_EQ(host.messages.back(), "|游戏记录保存完毕！");
     const std::string first = read_whole_file(file("a.gsav")).value();
     EXPECT_TRUE(first.starts_with("[GAME]\n1=10000000000\n2="));
-    EXPECT_TRUE(first.ends_with("48=\n49=" + build_save_lines(game.state)[49] + "\n50=" +
-                                build_save_lines(game.state)[50] + "\n"));
+    EXPECT_TRUE(first.ends_with("48=\n49=" + build_save_lines(game.state)[49] +
+                                "\n50=" + build_save_lines(game.state)[50] + "\n"));
     EXPECT_EQ(game.state.save_lines, build_save_lines(game.state));
 
     game.state.gold = 88;

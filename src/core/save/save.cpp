@@ -521,9 +521,9 @@ void save_game(Game& game) {
 
 void load_game(Game& game) {
     GameState& state = game.state;
-    auto path = chosen_file(game, {FileDialogKind::open, "读取游戏记录",
-                                   game.host.save_folder().string(), "配置文件(*.gsav)|*.gsav",
-                                   "gsav"});
+    auto path =
+        chosen_file(game, {FileDialogKind::open, "读取游戏记录", game.host.save_folder().string(),
+                           "配置文件(*.gsav)|*.gsav", "gsav"});
     if (!path) return;
     // Everything is read and checked before anything of the running game changes.
     auto text = read_candidate(game, *path);
