@@ -60,9 +60,9 @@ Snapshot snapshot(const Game& game) {
             s.item_catalog,
             s.gear_catalog,
             s.save_lines,
-            {s.party_size, s.gold, s.chapter, s.pos_x, s.pos_y, s.pos_z, s.progress_1,
-             s.progress_2, s.progress_3, s.progress_4, s.progress_5, s.progress_6, s.progress_7,
-             s.game_finished, s.in_battle, s.prompt_flags[5]},
+            {s.party_size, s.gold, s.chapter, s.pos_x, s.pos_y, s.pos_z, s.progress_1, s.progress_2,
+             s.progress_3, s.progress_4, s.progress_5, s.progress_6, s.progress_7, s.game_finished,
+             s.in_battle, s.prompt_flags[5]},
             game.ui.control(ControlId::存取通用对话框).content,
             game.running()};
 }
