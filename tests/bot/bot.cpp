@@ -9,8 +9,8 @@
 #include "world/map.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
@@ -60,10 +60,14 @@ constexpr std::array<Direction, 4> directions{
 
 char opposite(char key) {
     switch (key) {
-    case 'f': return 's';
-    case 's': return 'f';
-    case 'c': return 'e';
-    default: return 'c';
+    case 'f':
+        return 's';
+    case 's':
+        return 'f';
+    case 'c':
+        return 'e';
+    default:
+        return 'c';
     }
 }
 
@@ -141,7 +145,8 @@ private:
     bool take_in_battle(int item, int member_number);
 
     // ---- walking ----
-    std::vector<Move> route_to(const Square& goal, bool face_only, bool training) const;
+    std::optional<std::vector<Move>> route_to(const Square& goal, bool face_only,
+                                              bool training) const;
     bool walk_to(const Square& goal, bool face_only = false, bool training = false);
     bool act_on(const Square& object);
 
@@ -159,6 +164,10 @@ private:
 
 void Player::settle() {
     for (int guard = 0; guard < 200 && !spent(); ++guard) {
+        if (trace && on(C::战斗编辑框) && s.battle_formation.story_battle > 0 && s.party_turn == 0)
+            std::fprintf(stderr, "    %s | hero %d/%d mp %d | %s %d/%d\n",
+                         s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
+                         s.companions[1].name.c_str(), s.companions[1].hp, s.companions[1].max_hp);
         if (on(C::战斗编辑框)) {
             fight();
         } else if (on(C::情节编辑框)) {
@@ -182,7 +191,8 @@ double expected(const GameState& s, const Character& actor, const SkillDef& skil
     if (skill.phys_power > 0) {
         double part = actor.phys_attack + actor.phys_attack_bonus + skill.phys_power -
                       enemy.phys_defense + actor.wisdom / 40.0;
-        if (armed) part += weapon->phys_attack_base + weapon->phys_attack_per_level * actor.weapon_level;
+        if (armed)
+            part += weapon->phys_attack_base + weapon->phys_attack_per_level * actor.weapon_level;
         d += std::max(0.0, part);
     }
     if (skill.spell_power > 0) {
@@ -243,7 +253,8 @@ bool Player::party_move() {
         for (int key = 1; key <= 6; ++key) {
             const int number = actor.battle_skills[key];
             if (number > 0 && s.skill_catalog[number].kind == 1 &&
-                actor.mp >= s.skill_catalog[number].mp_cost && actor.level >= s.skill_catalog[number].min_level) {
+                actor.mp >= s.skill_catalog[number].mp_cost &&
+                actor.level >= s.skill_catalog[number].min_level) {
                 type(C::战斗编辑框, "uiojkl"[key - 1]);
                 return true;
             }
@@ -253,12 +264,14 @@ bool Player::party_move() {
     }
     if (own.poison_turns > 0 && own.poison_strength * 4 > own.hp && take_in_battle(antidote, k + 1))
         return true;
-    // The weakest enemy standing.
+    // The weakest enemy standing; but a leader whose fall ends the fight comes first.
     int target = 0;
     for (int slot = 1; slot <= 5; ++slot) {
         const EnemyDef& e = s.battle_enemies[slot];
         if (e.level <= 0 || e.hp <= 0) continue;
-        if (target == 0 || e.hp < s.battle_enemies[target].hp) target = slot;
+        const EnemyDef* best = target ? &s.battle_enemies[target] : nullptr;
+        if (!best || std::pair(-e.is_boss, e.hp) < std::pair(-best->is_boss, best->hp))
+            target = slot;
     }
     if (target == 0) return false;
     if (actor.target != target) type(C::战斗编辑框, static_cast<char>('0' + target));
@@ -274,11 +287,16 @@ void Player::fight() {
     int stuck = 0;
     while (on(C::战斗编辑框) && !spent()) {
         if (s.party_turn == 0) {
+            if (trace && s.battle_formation.story_battle > 0)
+                std::fprintf(stderr, "    %s | hero %d/%d mp %d | %d/%d\n",
+                             s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
+                             s.companions[1].hp, s.companions[1].max_hp);
             press(C::战斗编辑框, key::space);
             continue;
         }
         const auto before = std::tuple(s.party_turn, s.acting_companion, s.battle_lines[1]);
-        if (!party_move() || before == std::tuple(s.party_turn, s.acting_companion, s.battle_lines[1])) {
+        if (!party_move() ||
+            before == std::tuple(s.party_turn, s.acting_companion, s.battle_lines[1])) {
             // Nothing useful to do: let the enemies have their turn.
             if (++stuck > 3) {
                 press(C::战斗编辑框, key::space);
@@ -286,14 +304,17 @@ void Player::fight() {
             }
         }
     }
-    if (!g.running()) ++out.deaths;
+    if (trace && s.battle_formation.story_battle > 0)
+        std::fprintf(stderr, "  story battle over: result %d, hero %d/%d\n", s.battle_result,
+                     s.hero.hp, s.hero.max_hp);
 }
 
 // ---- walking ----
 
 // The cheapest key sequence to the goal (or, with face_only, to a square beside it,
 // facing it), over the game's own moves: steps, turns, leaps, jumps and stairs.
-std::vector<Move> Player::route_to(const Square& goal, bool face_only, bool training) const {
+std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_only,
+                                                  bool training) const {
     const auto arrived = [&](const Place& p) {
         if (!face_only) return p.x == goal.x && p.y == goal.y && p.z == goal.z;
         if (p.z != goal.z || p.facing < 1) return false;
@@ -305,8 +326,8 @@ std::vector<Move> Player::route_to(const Square& goal, bool face_only, bool trai
         const int code = cell(x, y, z).event_code;
         const int n = code % 100;
         if (code >= 1 && code <= 100) return training ? 1 : 6; // encounters
-        if (code >= 301 && code <= 400) return -1;              // traps
-        if (code == 203) return -1;                             // the inn's room costs money
+        if (code >= 301 && code <= 400) return -1;             // traps
+        if (code == 203) return -1;                            // the inn's room costs money
         // Story and battle events only once they are done (their pages are read again).
         if (code >= 501 && code <= 600) return s.progress_2 >= n ? 3 : -1;
         if (code >= 601 && code <= 700) return s.progress_3 >= n ? 3 : -1;
@@ -345,7 +366,8 @@ std::vector<Move> Player::route_to(const Square& goal, bool face_only, bool trai
             const MapCell& ahead = cell(x, y, p.z);
             if ((ahead.name.empty() || ahead.block < 1) && !open(x, y, p.z) &&
                 open(x + dir.dx, y + dir.dy, p.z))
-                offer({x + dir.dx, y + dir.dy, p.z, dir.facing}, 'g', cost_of(x + dir.dx, y + dir.dy, p.z));
+                offer({x + dir.dx, y + dir.dy, p.z, dir.facing}, 'g',
+                      cost_of(x + dir.dx, y + dir.dy, p.z));
             if (cell(p.x, p.y, p.z + 1).name.empty() && open(x, y, p.z + 1))
                 offer({x, y, p.z + 1, dir.facing}, 'r', cost_of(x, y, p.z + 1));
             if (ahead.name.empty() && open(x, y, p.z - 1))
@@ -357,8 +379,8 @@ std::vector<Move> Player::route_to(const Square& goal, bool face_only, bool trai
         if ((exits == 2 || exits == 3) && open(p.x, p.y, p.z + 1))
             offer({p.x, p.y, p.z + 1, p.facing}, 'w', cost_of(p.x, p.y, p.z + 1));
     }
+    if (!end) return std::nullopt;
     std::vector<Move> moves;
-    if (!end) return moves;
     for (Place p = *end; seen[p].second; p = seen[p].second->first)
         moves.push_back({seen[p].second->second, p});
     std::reverse(moves.begin(), moves.end());
@@ -372,16 +394,14 @@ bool Player::walk_to(const Square& goal, bool face_only, bool training) {
         settle();
         if (spent() || finished()) return false;
         const auto moves = route_to(goal, face_only, training);
-        if (moves.empty()) {
-            const Place p = here();
-            if (!face_only && p.x == goal.x && p.y == goal.y && p.z == goal.z) return true;
-            return face_only && !route_to(goal, true, training).empty();
-        }
+        if (!moves) return false;
         bool off_course = false;
-        for (const Move& move : moves) {
+        for (const Move& move : *moves) {
             type(C::文字编辑框, move.key);
             if (trace && (here() != move.to || !on(C::文字编辑框)))
-                std::fprintf(stderr, "  off course: key %c wanted %d,%d,%d facing %d, at %d,%d,%d facing %d plot %d\n",
+                std::fprintf(stderr,
+                             "  off course: key %c wanted %d,%d,%d facing %d, at %d,%d,%d facing "
+                             "%d plot %d\n",
                              move.key, move.to.x, move.to.y, move.to.z, move.to.facing, s.pos_x,
                              s.pos_y, s.pos_z, s.hero.facing, on(C::情节编辑框) ? 1 : 0);
             if (!on(C::文字编辑框) || here() != move.to) {
@@ -395,9 +415,7 @@ bool Player::walk_to(const Square& goal, bool face_only, bool training) {
 }
 
 bool Player::act_on(const Square& object) {
-    const auto moves = route_to(object, true, false);
-    if (moves.empty() && !walk_to(object, true)) return false;
-    if (!moves.empty() && !walk_to(object, true)) return false;
+    if (!walk_to(object, true)) return false;
     type(C::文字编辑框, 'd');
     settle();
     return true;
@@ -442,7 +460,8 @@ void Player::bind_skills() {
         if (hero_knows(s, n) && s.skill_catalog[n].kind <= 2) known.push_back(n);
     if (known == bound) return;
     std::vector<int> chosen;
-    if (std::find(known.begin(), known.end(), heal_skill) != known.end()) chosen.push_back(heal_skill);
+    if (std::find(known.begin(), known.end(), heal_skill) != known.end())
+        chosen.push_back(heal_skill);
     EnemyDef dummy;
     dummy.phys_defense = dummy.spell_defense = 150;
     dummy.agility = 150;
@@ -450,7 +469,8 @@ void Player::bind_skills() {
     for (int n : known)
         if (s.skill_catalog[n].kind != 1) blows.push_back(n);
     std::sort(blows.begin(), blows.end(), [&](int a, int b) {
-        return expected(s, s.hero, s.skill_catalog[a], dummy) > expected(s, s.hero, s.skill_catalog[b], dummy);
+        return expected(s, s.hero, s.skill_catalog[a], dummy) >
+               expected(s, s.hero, s.skill_catalog[b], dummy);
     });
     for (int n : blows)
         if (chosen.size() < 6) chosen.push_back(n);
@@ -556,18 +576,19 @@ void Player::play(std::span<const Step> route) {
     for (const Step& step : route) {
         if (spent() || finished()) break;
         if (trace)
-            std::fprintf(stderr, "%6d  at %d,%d,%d  level %d  hp %d/%d  gold %d  progress %d%d%d%d%d%d  %s\n",
-                         out.commands, s.pos_x, s.pos_y, s.pos_z, s.hero.level, s.hero.hp,
-                         s.hero.max_hp, s.gold, s.progress_1, s.progress_2, s.progress_3,
-                         s.progress_4, s.progress_5, s.progress_6, std::string(step.note).c_str());
+            std::fprintf(
+                stderr,
+                "%6d  at %d,%d,%d  level %d  hp %d/%d  gold %d  progress %d%d%d%d%d%d  %s\n",
+                out.commands, s.pos_x, s.pos_y, s.pos_z, s.hero.level, s.hero.hp, s.hero.max_hp,
+                s.gold, s.progress_1, s.progress_2, s.progress_3, s.progress_4, s.progress_5,
+                s.progress_6, std::string(step.note).c_str());
         switch (step.what) {
         case Do::go:
             patch_up();
-            if (!walk_to(step.at)) out.stopped_at = std::string(step.note);
+            if (!walk_to(step.at) && !finished()) out.stopped_at = std::string(step.note);
             settle();
             break;
         case Do::act:
-        case Do::collect:
             act_on(step.at);
             break;
         case Do::buy:
@@ -589,8 +610,10 @@ void Player::play(std::span<const Step> route) {
         if (!out.stopped_at.empty()) break;
     }
     settle();
+    if (!g.running()) out.deaths = 1;
     out.finished = finished();
-    if (!out.finished && out.stopped_at.empty()) out.stopped_at = g.running() ? "out of commands" : "defeated";
+    if (!out.finished && out.stopped_at.empty())
+        out.stopped_at = g.running() ? "out of commands" : "defeated";
 }
 
 } // namespace

@@ -37,13 +37,16 @@ int main(int argc, char** argv) {
             limit = number(value, limit);
         }
     }
-    std::printf("seed  finished  commands  battles  deaths  hero level at story battles  stopped at\n");
+    std::printf(
+        "seed  finished  commands  battles  deaths  hero level at story battles  stopped at\n");
     int done = 0;
     std::vector<int> used;
     for (int seed = first; seed <= last; ++seed) {
-        const auto out = lanyu::bot::play(static_cast<std::uint64_t>(seed), lanyu::bot::chapter1, limit, trace);
+        const auto out =
+            lanyu::bot::play(static_cast<std::uint64_t>(seed), lanyu::bot::chapter1, limit, trace);
         std::string levels;
-        for (int level : out.boss_levels) levels += (levels.empty() ? "" : ",") + std::to_string(level);
+        for (int level : out.boss_levels)
+            levels += (levels.empty() ? "" : ",") + std::to_string(level);
         std::printf("%4d  %-8s  %8d  %7d  %6d  %-28s  %s\n", seed, out.finished ? "yes" : "no",
                     out.commands, out.battles, out.deaths, levels.c_str(), out.stopped_at.c_str());
         if (out.finished) {
