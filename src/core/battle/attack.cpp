@@ -1,7 +1,6 @@
 // The party's moves in the battle box: aiming, the skill on a battle key, the hit roll,
 // the damage with its terrain and mood bonuses, and an enemy's fall.
 #include "battle/battle.h"
-
 #include "game.h"
 #include "story/growth.h"
 #include "ui/sound.h"
@@ -285,7 +284,8 @@ void check_enemy_defeat(Game& game, int slot) {
     if (enemy.hp > 0) return;
     const bool boss = enemy.is_boss >= 1;
     play_sound(game, enemy.voice + "die");
-    if (state.prompt_flags[4] == 1) game.host.message_box(enemy.name + "被打败了！", "提示", MessageButtons::ok);
+    if (state.prompt_flags[4] == 1)
+        game.host.message_box(enemy.name + "被打败了！", "提示", MessageButtons::ok);
     state.battle_formation.alive_count -= 1;
 
     const int level = state.battle_actor.level;

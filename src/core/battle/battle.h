@@ -11,6 +11,7 @@ namespace lanyu {
 class Game;
 struct Character;
 struct EnemyDef;
+struct GameState;
 
 // Draws formation n's chance and, when it comes up, starts the fight.
 void start_encounter(Game& game, int formation);
@@ -52,6 +53,9 @@ void check_enemy_defeat(Game& game, int slot);
 
 // Flight and the enemies' side.
 void flee(Game& game);
+// Whether the acting member's wisdom times `factor` (drawn 0..2) beats the enemies'
+// average wisdom.
+bool flight_succeeds(const GameState& state, int factor);
 void flee_success(Game& game);
 // One press of Space: poison, upkeep, then one enemy acts.
 void enemy_turn(Game& game);

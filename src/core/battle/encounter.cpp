@@ -1,6 +1,5 @@
 // Starting a fight, the waiting values that decide whose turn it is, and the battle box.
 #include "battle/battle.h"
-
 #include "game.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
@@ -161,11 +160,11 @@ void draw_battle_box(Game& game) {
     GameState& state = game.state;
     for (int i = 1; i <= 6; ++i) {
         const EnemyDef& enemy = state.battle_enemies[i];
-        state.battle_lines[i + 1] =
-            occupied(enemy) ? "\r\n" + std::to_string(i) + "、" + enemy.name + "：体力" +
-                                  std::to_string(enemy.hp) + "，法力" + std::to_string(enemy.mp) +
-                                  "；"
-                            : "";
+        state.battle_lines[i + 1] = occupied(enemy)
+                                        ? "\r\n" + std::to_string(i) + "、" + enemy.name +
+                                              "：体力" + std::to_string(enemy.hp) + "，法力" +
+                                              std::to_string(enemy.mp) + "；"
+                                        : "";
     }
     state.battle_lines[7] =
         state.party_turn == 1 ? state.battle_actor.name + "准备进攻！" : "敌方准备进攻！";

@@ -1,6 +1,5 @@
 // Turning a chapter's enemy and formation rows into the records the battle copies.
 #include "content/enemies.h"
-
 #include "state/game_state.h"
 
 namespace lanyu {
@@ -64,7 +63,8 @@ void write_enemy_tables(GameState& state, std::span<const EnemyRow> enemies,
         formation.story_battle = story ? 1 : 0;
     }
     for (const EnemyRow& row : enemies) state.enemy_catalog[row.number] = enemy_from(row);
-    for (const FormationRow& row : formations) write_formation(state.formation_table[row.number], row);
+    for (const FormationRow& row : formations)
+        write_formation(state.formation_table[row.number], row);
 }
 
 } // namespace lanyu

@@ -1,7 +1,6 @@
 // The battle box's key downs (panels, flight, Space), the upkeep of every press of
 // Space, and what an enemy does when its turn comes: an art for itself or a blow.
 #include "battle/battle.h"
-
 #include "game.h"
 #include "party/lists.h"
 #include "ui/focus.h"
@@ -24,9 +23,9 @@ constexpr int revival_item = 20; // 人参果
 // The arts an enemy uses on itself, fixed by its art level (magic_tier).
 struct Art {
     const char* name;
-    int tier;        // the art level it needs
-    int mp;          // 法力 needed and spent
-    int heal_share;  // percent of the maximum 体力 restored; 100 restores it all
+    int tier;       // the art level it needs
+    int mp;         // 法力 needed and spent
+    int heal_share; // percent of the maximum 体力 restored; 100 restores it all
     const char* message;
     const char* sound;
 };
@@ -122,18 +121,22 @@ void flee(Game& game) {
                               MessageButtons::ok_cancel) != MessageAnswer::ok)
         return;
     game.rng.reseed();
-    const Character& actor = state.battle_actor;
-    const double x = (actor.wisdom + actor.wisdom_bonus) * game.rng.random(0, 2);
-    double wisdom_sum = 0;
-    for (const EnemyDef& enemy : state.battle_enemies) wisdom_sum += enemy.wisdom;
-    const int standing = state.battle_formation.alive_count;
-    const double average = standing > 0 ? wisdom_sum / standing : wisdom_sum;
-    if (x > average + 1e-7) return flee_success(game);
+    if (flight_succeeds(state, game.rng.random(0, 2))) return flee_success(game);
 
     play_sound(game, "cant");
     game.host.message_box("逃跑失败！\r\n敌方开始进攻！", "提示", MessageButtons::ok);
     advance_waits(game);
     enemy_act(game, next_enemy_actor(game));
+}
+
+bool flight_succeeds(const GameState& state, int factor) {
+    const Character& actor = state.battle_actor;
+    const double wits = static_cast<double>(actor.wisdom + actor.wisdom_bonus) * factor;
+    double wisdom_sum = 0;
+    for (const EnemyDef& enemy : state.battle_enemies) wisdom_sum += enemy.wisdom;
+    const int standing = state.battle_formation.alive_count;
+    const double average = standing > 0 ? wisdom_sum / standing : wisdom_sum;
+    return wits > average + 1e-7;
 }
 
 void flee_success(Game& game) {
@@ -249,8 +252,11 @@ void enemy_act(Game& game, int slot) {
     }
     const int skill = count > 0 ? usable[game.rng.random(1, count) - 1] : 0;
 
-    if (enemy.immobilized_turns >= 1 && enemy.magic_tier >= release.tier && enemy.mp >= release.mp)
+    if (enemy.immobilized_turns >= 1 && enemy.magic_tier >= release.tier &&
+        enemy.mp >= release.mp) {
+        enemy.immobilized_turns = 0;
         return use_art(game, enemy, release);
+    }
     const int divisor = game.rng.random(3, 20);
     if (enemy.hp < enemy.max_hp / divisor && enemy.magic_tier >= 1 && enemy.mp >= 30)
         return enemy_heal(game, slot);
@@ -316,7 +322,7 @@ int choose_target(Game& game) {
     const Character& two = party_member(game, second);
     if (game.rng.random(1, 2) == 1) return one.hp < two.hp ? first : second;
     return one.phys_defense + one.spell_defense < two.phys_defense + two.spell_defense ? first
-                                                                                     : second;
+                                                                                       : second;
 }
 
 void enemy_hit(Game& game, int slot, int skill_number, Character& target) {
@@ -328,9 +334,11 @@ void enemy_hit(Game& game, int slot, int skill_number, Character& target) {
     const int hp_before = actor.hp;
     int damage = 0;
     if (skill.phys_power >= 1) {
-        damage = enemy.phys_attack + skill.phys_power - actor.phys_defense - actor.phys_defense_bonus;
+        damage =
+            enemy.phys_attack + skill.phys_power - actor.phys_defense - actor.phys_defense_bonus;
         if (shield)
-            damage -= shield->phys_defense_base + shield->phys_defense_per_level * actor.shield_level;
+            damage -=
+                shield->phys_defense_base + shield->phys_defense_per_level * actor.shield_level;
         if (damage < 1) damage = 0;
     }
     if (skill.spell_power > 0) {
@@ -348,7 +356,8 @@ void enemy_hit(Game& game, int slot, int skill_number, Character& target) {
         target.poison_turns = skill.poison_turns;
     }
     const bool target_shield = has_shield(target);
-    if (skill.busy > 0 && (!target_shield || state.gear_catalog[target.shield].gear_cures_busy == 0))
+    if (skill.busy > 0 &&
+        (!target_shield || state.gear_catalog[target.shield].gear_cures_busy == 0))
         target.immobilized_turns = skill.busy;
 
     state.battle_actor = target;

@@ -1,7 +1,6 @@
 // How a fight ends: the prize of a victory, the story pages after a story battle, and
 // the hero's fall.
 #include "battle/battle.h"
-
 #include "game.h"
 #include "party/lists.h"
 #include "story/growth.h"
@@ -46,8 +45,7 @@ void give_item_prizes(Game& game, const Counts40& items) {
         item.quantity = std::min(item.quantity + items[i], most_carried);
         fill_item_list(game);
         play_sound(game, "prize");
-        notice(game,
-               game.state.hero.name + "得到了" + std::to_string(items[i]) + "颗" + item.name);
+        notice(game, game.state.hero.name + "得到了" + std::to_string(items[i]) + "颗" + item.name);
     }
 }
 

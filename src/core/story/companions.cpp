@@ -72,8 +72,8 @@ void join(Game& game, const Joining& who) {
 
 void walk_step(GameState& state) {
     const Corner expected = walk_corners[state.walk_sequence % 4];
-    if (state.walk_sequence >= 0 && state.walk_sequence < walk_steps &&
-        state.pos_x == expected.x && state.pos_y == expected.y)
+    if (state.walk_sequence >= 0 && state.walk_sequence < walk_steps && state.pos_x == expected.x &&
+        state.pos_y == expected.y)
         state.walk_sequence += 1;
     else
         state.walk_sequence = 0;
@@ -95,17 +95,19 @@ void chapter2_ending(Game& game) {
     }
     if (level > 14) innate_raise(game, 1);
     const auto answer = game.host.message_box(
-        "将军又拍拍" + hero + "的肩膀，笑道：小英雄，你立此大功，我决定再赏赐给你黄金百两，你看如何？",
+        "将军又拍拍" + hero +
+            "的肩膀，笑道：小英雄，你立此大功，我决定再赏赐给你黄金百两，你看如何？",
         "请选择", MessageButtons::ok_cancel);
     if (answer == MessageAnswer::ok) {
         state.gold += 100;
         notice(game, "将军赏赐给" + hero + "一百枚金币！");
         return;
     }
-    notice(game, "将军见" + hero + "不为金钱所动，不禁大为赞赏，连声说道：好！好！好！" +
-                     "转身从内室取出一只锦盒，打开来，里面是一颗龙眼大小、通体碧绿的丹药。将军道：" +
-                     "此乃宫中秘制的九转灵丹，服之可以脱胎换骨，今日便赠予" + hero + "。" + hero +
-                     "推辞不过，只得双手接过，当即服了下去。");
+    notice(game,
+           "将军见" + hero + "不为金钱所动，不禁大为赞赏，连声说道：好！好！好！" +
+               "转身从内室取出一只锦盒，打开来，里面是一颗龙眼大小、通体碧绿的丹药。将军道：" +
+               "此乃宫中秘制的九转灵丹，服之可以脱胎换骨，今日便赠予" + hero + "。" + hero +
+               "推辞不过，只得双手接过，当即服了下去。");
     innate_raise(game, 7);
 }
 
@@ -119,9 +121,10 @@ void chapter3_ending(Game& game) {
         sword.level = 3;
         fill_gear_list(game);
         play_sound(game, "prize");
-        notice(game, "张剑风为了报答" + hero +
-                         "的大恩，将随身配带的朱雀剑双手捧上，恭恭敬敬地递到他手中，将之赠送于他。\r\n" +
-                         hero + "得到了" + sword.name);
+        notice(game,
+               "张剑风为了报答" + hero +
+                   "的大恩，将随身配带的朱雀剑双手捧上，恭恭敬敬地递到他手中，将之赠送于他。\r\n" +
+                   hero + "得到了" + sword.name);
     }
 }
 
