@@ -70,6 +70,8 @@ Character& acting_member(Game& game) {
 void start_encounter(Game& game, int formation) {
     GameState& state = game.state;
     if (formation < 1 || formation > state.formation_table.size) return;
+    // A formation the chapter never wrote has nobody to fight.
+    if (state.formation_table[formation].members[1] < 1) return;
     game.rng.reseed();
     if (game.rng.random(1, state.formation_table[formation].chance) != 1) return;
 
