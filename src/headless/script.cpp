@@ -203,6 +203,10 @@ public:
             accepted = game_.shortcut(WindowId::MainWindow, c.key);
             break;
         case Verb::type:
+            if (game_.ui.control(c.control).kind == ControlKind::number_box) {
+                accepted = type_number(c.control, c.value);
+                break;
+            }
             for (char32_t ch : code_points(c.value)) {
                 if (!type(c.control, ch)) {
                     accepted = false;
@@ -251,6 +255,16 @@ private:
             if (!game_.ui.accepts_input(control)) return true;
         }
         return game_.character(control, ch);
+    }
+
+    // A one-line number box: the player clicks into it, selects what it shows and types
+    // over it; the box lets only a whole number through, so other characters are lost.
+    bool type_number(ControlId control, std::string_view typed) {
+        if (!game_.focus_moved(control)) return false;
+        std::string text;
+        for (char ch : typed)
+            if ((ch >= '0' && ch <= '9') || (ch == '-' && text.empty())) text += ch;
+        return game_.text_changed(control, text);
     }
 
     Game& game_;

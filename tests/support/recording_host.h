@@ -16,6 +16,10 @@ public:
     // What the next input boxes return; an empty queue cancels.
     std::deque<std::optional<std::string>> input_answers;
 
+    // What the next file dialogs return; an empty queue cancels.
+    std::deque<std::optional<std::string>> file_answers;
+    std::vector<FileDialogRequest> file_dialogs; // every file dialog shown
+
     std::vector<std::string> messages; // "title|text" of each message box shown
     std::vector<std::string> sounds;   // "name" or "name(loop)"
     std::vector<std::string> music;    // "name", or "-" for stop
@@ -36,7 +40,13 @@ public:
         input_answers.pop_front();
         return answer;
     }
-    std::optional<std::string> file_dialog(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+        file_dialogs.push_back(request);
+        if (file_answers.empty()) return std::nullopt;
+        auto answer = file_answers.front();
+        file_answers.pop_front();
+        return answer;
+    }
     void play_sound(std::string_view name, SoundRepeat repeat) override {
         sounds.push_back(std::string(name) + (repeat == SoundRepeat::loop ? "(loop)" : ""));
     }

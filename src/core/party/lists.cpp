@@ -1,6 +1,9 @@
 #include "party/lists.h"
 
 #include "game.h"
+#include "state/catalogs.h"
+#include "ui/focus.h"
+#include "world/map.h"
 
 #include <string>
 
@@ -10,20 +13,126 @@ namespace {
 
 using C = ControlId;
 
+std::string str(int n) {
+    return std::to_string(n);
+}
+
 std::string strength_row(const Character& person) {
-    return person.name + "：体力" + std::to_string(person.hp) + "；法力" +
-           std::to_string(person.mp);
+    return person.name + "：体力" + str(person.hp) + "；法力" + str(person.mp);
+}
+
+// After a fill the panel shows nothing selected in its info box and no button applies.
+void after_fill(Game& game, ControlId info, bool select_header, ControlId list) {
+    game.ui.set_content(info, "");
+    disable_action_buttons(game);
+    if (select_header) game.ui.select_row(list, 0);
+}
+
+int selected_value(const Game& game, ControlId list) {
+    const Control& control = game.ui.control(list);
+    return game.ui.has_row(list, control.selected) ? game.ui.row_value(list, control.selected) : 0;
+}
+
+std::string stat_with_bonus(int value, int bonus) {
+    return str(value) + " +" + str(bonus);
+}
+
+std::string person_sheet(const Character& p) {
+    std::string text = "性别：" + p.sex_text + "\r\n种族：" + p.race_text + "\r\n头衔：" + p.title +
+                       "\r\n等级：" + str(p.level) + "\r\n经验值：" + str(p.exp) + "/" +
+                       str(p.exp_next) + "\r\n体力：" + str(p.hp) + "/" + str(p.max_hp) +
+                       "\r\n法力：" + str(p.mp) + "/" + str(p.max_mp);
+    if (p.poison_strength > 0) text += "\r\n中毒。";
+    if (p.immobilized_turns > 0) text += "\r\n定身。";
+    text += "\r\n情绪：" + p.mood;
+    text += "\r\n物理攻击力：" + stat_with_bonus(p.phys_attack, p.phys_attack_bonus);
+    text += "\r\n物理防御力：" + stat_with_bonus(p.phys_defense, p.phys_defense_bonus);
+    text += "\r\n法术攻击力：" + stat_with_bonus(p.spell_attack, p.spell_attack_bonus);
+    text += "\r\n法术防御力：" + stat_with_bonus(p.spell_defense, p.spell_defense_bonus);
+    text += "\r\n轻功：" + stat_with_bonus(p.agility, p.agility_bonus);
+    text += "\r\n速度：" + stat_with_bonus(p.speed, p.speed_bonus);
+    text += "\r\n智慧：" + stat_with_bonus(p.wisdom, p.wisdom_bonus);
+    text += "\r\n先天体格：" + str(p.innate_physique) + "\r\n先天悟性：" + str(p.innate_insight) +
+            "\r\n先天灵性：" + str(p.innate_spirit) + "\r\n先天身法：" + str(p.innate_agility);
+    return text + "\r\n" + p.description;
+}
+
+std::string skill_details(const SkillDef& s) {
+    if (s.kind == static_cast<int>(SkillKind::attack) ||
+        s.kind == static_cast<int>(SkillKind::attack_all))
+        return "体力下限：" + str(s.hp_min) + "\r\n法力消耗：" + str(s.mp_cost) + "\r\n命中率：" +
+               str(s.hit_rate) + "\r\n加物理攻击力：" + str(s.phys_power) + "\r\n加法术攻击力：" +
+               str(s.spell_power) + "\r\n毒性：" + str(s.poison) + "；持续时间：" +
+               str(s.poison_turns) + "\r\n致忙时间：" + str(s.busy) + "\r\n五行属性：" + s.element +
+               "\r\n适合情绪：" + s.mood + "\r\n" + s.description;
+    return "体力下限：" + str(s.hp_min) + "\r\n法力消耗：" + str(s.mp_cost) + "\r\n恢复体力：" +
+           str(s.heal_percent) + "%\r\n解毒：" + str(s.cures_poison) + "\r\n解忙：" +
+           str(s.cures_busy) + "\r\n" + s.description;
+}
+
+// A weapon or shield at level `level`, as the weapon panel describes it.
+std::string gear_details(const GearDef& g, int level) {
+    const std::string prices = "\r\n买入价：" + str(g.buy_price) + "\r\n卖出价：" +
+                               str(g.sell_price) + "\r\n" + g.description;
+    if (g.gear_kind == static_cast<int>(GearKind::weapon))
+        return "物理攻击力：" + str(g.phys_attack_base + level * g.phys_attack_per_level) +
+               "\r\n法术攻击力：" + str(g.spell_attack_base + level * g.spell_attack_per_level) +
+               "\r\n毒性：" + str(g.poison) + "；持续：" + str(g.poison_turns) + "\r\n致忙时间：" +
+               str(g.busy) + prices;
+    std::string text =
+        "物理防御力：" + str(g.phys_defense_base + level * g.phys_defense_per_level) +
+        "\r\n法术防御力：" + str(g.spell_defense_base + level * g.spell_defense_per_level) +
+        "\r\n恢复体力：" + str(g.heal_hp) + "\r\n恢复法力：" + str(g.heal_mp);
+    if (g.gear_cures_poison > 0) text += "\r\n解毒。";
+    if (g.busy > 0) text += "\r\n致忙。";
+    return text + "\r\n作用周期：" + str(g.period) + prices;
+}
+
+std::string enemy_row(const EnemyDef& enemy) {
+    return enemy.name + "：" + str(enemy.hp) + "；" + str(enemy.mp);
+}
+
+void show_message(Game& game, const std::string& text) {
+    game.host.message_box(text, "", MessageButtons::ok);
 }
 
 } // namespace
+
+int chosen_in(const Game& game, ControlId list) {
+    const Control& control = game.ui.control(list);
+    if (!control.enabled || !game.ui.has_row(list, control.selected)) return 0;
+    return game.ui.row_value(list, control.selected);
+}
+
+bool may_act(const GameState& state) {
+    return state.in_battle == 0 || state.party_turn == 1;
+}
+
+bool at_pawnshop(const GameState& state) {
+    const int area = cell_at(state, state.pos_x, state.pos_y, state.pos_z).area_code;
+    return (area % 100) / 10 == 5;
+}
+
+std::string item_details(const ItemDef& i) {
+    return "恢复体力：" + str(i.restore_hp_percent) + "%\r\n恢复法力：" +
+           str(i.restore_mp_percent) + "%\r\n加物理攻击力：" + str(i.bonus_phys_attack) +
+           "%\r\n加物理防御力：" + str(i.bonus_phys_defense) + "%\r\n加法术攻击力：" +
+           str(i.bonus_spell_attack) + "%\r\n加法术防御力：" + str(i.bonus_spell_defense) +
+           "%\r\n加轻功：" + str(i.bonus_agility) + "%\r\n加速度：" + str(i.bonus_speed) +
+           "%\r\n加智慧：" + str(i.bonus_wisdom) + "%\r\n有效时间：" + str(i.bonus_turns) +
+           "\r\n买入价：" + str(i.buy_price) + "。\r\n卖出价：" + str(i.sell_price) + "。\r\n" +
+           i.description;
+}
+
+std::string item_row(int place, const ItemDef& item) {
+    return str(place) + "、" + item.name + "：" + str(item.quantity);
+}
 
 void fill_party_list(Game& game) {
     const GameState& state = game.state;
     game.ui.clear_rows(C::个人列表框);
     game.ui.add_row(C::个人列表框,
-                    "人物总数：" + std::to_string(state.party_size) + "；金币：" +
-                        std::to_string(state.gold) + "枚",
-                    0);
+                    "人物总数：" + str(state.party_size) + "；金币：" + str(state.gold) + "枚", 0);
     game.ui.add_row(C::个人列表框, strength_row(state.hero), -1);
     // Row values are companion slots, so a gap in the party keeps the numbers apart.
     for (int k = 1; k <= companion_slots; ++k)
@@ -38,12 +147,232 @@ void fill_enemy_list(Game& game) {
     game.ui.add_row(C::敌人列表框, "敌人名称；体力；法力", 0);
     for (int i = 1; i <= 6; ++i) {
         const EnemyDef& enemy = state.battle_enemies[i];
-        if (enemy.level > 0 && enemy.hp > 0)
-            game.ui.add_row(
-                C::敌人列表框,
-                enemy.name + "：" + std::to_string(enemy.hp) + "；" + std::to_string(enemy.mp), i);
+        if (enemy.level > 0 && enemy.hp > 0) game.ui.add_row(C::敌人列表框, enemy_row(enemy), i);
     }
     game.ui.select_row(C::敌人列表框, 0);
+}
+
+void fill_item_list(Game& game) {
+    const GameState& state = game.state;
+    game.ui.clear_rows(C::物品列表框);
+    game.ui.add_row(C::物品列表框, "携带物品；数量", 0);
+    int place = 0;
+    for (int i = 1; i <= item_slots; ++i) {
+        const ItemDef& item = state.item_catalog[i];
+        if (item.quantity > 0) game.ui.add_row(C::物品列表框, item_row(++place, item), i);
+    }
+    after_fill(game, C::物品编辑框, false, C::物品列表框);
+}
+
+void fill_skill_list(Game& game) {
+    const GameState& state = game.state;
+    game.ui.clear_rows(C::技能列表框);
+    game.ui.add_row(C::技能列表框, state.hero.name + "的技能；激发键", 0);
+    int place = 0;
+    for (int i = 1; i <= skill_slots; ++i) {
+        if (!hero_knows(state, i)) continue;
+        const SkillDef& skill = state.skill_catalog[i];
+        game.ui.add_row(C::技能列表框, str(++place) + "、" + skill.name + "：" + skill.bound_key,
+                        i);
+    }
+    for (int k = 1; k <= companion_slots; ++k) {
+        const Character& companion = state.companions[k];
+        if (!in_party(companion)) continue;
+        game.ui.add_row(C::技能列表框, companion.name + "的技能；激发键", 0);
+        for (int j = 1; j <= 6; ++j) {
+            const int s = companion.battle_skills[j];
+            if (s < 1 || s > skill_slots) continue;
+            const SkillDef& skill = state.skill_catalog[s];
+            if (companion.level >= skill.min_level)
+                game.ui.add_row(C::技能列表框,
+                                str(j) + "、" + skill.name + "：" + state.battle_keys[j] + "键攻击",
+                                k * 1000 + s);
+        }
+    }
+    after_fill(game, C::技能编辑框, true, C::技能列表框);
+}
+
+void fill_gear_list(Game& game) {
+    GameState& state = game.state;
+    // The held pieces grow with their levels whenever the list is drawn.
+    update_held_gear_effects(state);
+    game.ui.clear_rows(C::武器列表框);
+    game.ui.add_row(C::武器列表框, state.hero.name + "的武器装备：等级", 0);
+    int place = 0;
+    for (int g = 1; g <= gear_slots; ++g) {
+        const GearDef& gear = state.gear_catalog[g];
+        if (gear.level >= 1)
+            game.ui.add_row(C::武器列表框,
+                            str(++place) + "、" + gear.name + "：" + str(gear.level) + "；" +
+                                gear.equipped_mark,
+                            g);
+    }
+    auto held_row = [&](int k, int number, int level) {
+        if (number < 1 || number > gear_slots) return;
+        game.ui.add_row(C::武器列表框, state.gear_catalog[number].name + "：" + str(level) + "：OK",
+                        k * 100 + number);
+    };
+    for (int k = 1; k <= companion_slots; ++k) {
+        const Character& companion = state.companions[k];
+        if (!in_party(companion)) continue;
+        game.ui.add_row(C::武器列表框, companion.name + "的武器装备；等级", 0);
+        held_row(k, companion.weapon, companion.weapon_level);
+        held_row(k, companion.shield, companion.shield_level);
+    }
+    after_fill(game, C::武器编辑框, true, C::武器列表框);
+}
+
+void fill_tool_list(Game& game) {
+    const GameState& state = game.state;
+    game.ui.clear_rows(C::工具列表框);
+    game.ui.add_row(C::工具列表框, "通关道具", 0);
+    // Each series holds ten tools; its counter says how many of them were found.
+    const int found[4] = {state.progress_4, state.progress_5, state.progress_6, state.progress_7};
+    for (int series = 0; series < 4; ++series)
+        for (int n = 1; n <= std::min(found[series], 10); ++n) {
+            const int number = series * 10 + n;
+            game.ui.add_row(C::工具列表框, state.tool_catalog[number].name, number);
+        }
+    after_fill(game, C::工具编辑框, true, C::工具列表框);
+}
+
+void on_party_selected(Game& game) {
+    const int value = selected_value(game, C::个人列表框);
+    const GameState& state = game.state;
+    std::string text;
+    if (value == 0)
+        text = "请选择某人并按TAB键查看该人物的各项信息。";
+    else if (value == -1)
+        text = person_sheet(state.hero);
+    else if (value >= 1 && value <= companion_slots)
+        text = person_sheet(state.companions[value]);
+    game.ui.set_content(C::个人编辑框, text);
+}
+
+void on_item_selected(Game& game) {
+    GameState& state = game.state;
+    // Buttons a selection in another panel enabled would act on this item: put them away.
+    disable_action_buttons(game);
+    if (may_act(state)) game.ui.set_enabled(C::服用按钮, true);
+    if (at_pawnshop(state)) game.ui.set_enabled(C::卖出按钮, true);
+    game.ui.set_enabled(C::丢弃按钮, true);
+    const int value = selected_value(game, C::物品列表框);
+    if (value < 1 || value > item_slots) {
+        game.ui.set_content(C::物品编辑框,
+                            "请选择某件物品并用TAB键切换或ALT+字母快捷键对该物品进行操作。");
+        disable_action_buttons(game);
+        state.list_selection = 0;
+        return;
+    }
+    game.ui.set_content(C::物品编辑框, item_details(state.item_catalog[value]));
+    state.list_selection = value;
+}
+
+void on_skill_selected(Game& game) {
+    GameState& state = game.state;
+    disable_action_buttons(game);
+    state.skill_owner = 0;
+    if (may_act(state)) game.ui.set_enabled(C::激发按钮, true);
+    const int value = selected_value(game, C::技能列表框);
+    if (value <= 0) {
+        game.ui.set_content(C::技能编辑框,
+                            "请选择某种功夫技能并用TAB键切换或ALT+字母快捷键对该技能进行操作。");
+        disable_action_buttons(game);
+        state.list_selection = 0;
+        return;
+    }
+    int number = value;
+    if (value > 1000) {
+        // A companion's key skill: only he can use it, and only the hero binds keys.
+        game.ui.set_enabled(C::激发按钮, false);
+        state.skill_owner = value / 1000;
+        number = value % 1000;
+    }
+    const SkillDef& skill = state.skill_catalog[number];
+    if (skill.kind == static_cast<int>(SkillKind::recovery) && may_act(state))
+        game.ui.set_enabled(C::使用按钮, true);
+    game.ui.set_content(C::技能编辑框, skill_details(skill));
+    state.list_selection = number;
+}
+
+void on_gear_selected(Game& game) {
+    GameState& state = game.state;
+    disable_action_buttons(game);
+    if (may_act(state)) game.ui.set_enabled(C::装备按钮, true);
+    if (at_pawnshop(state)) game.ui.set_enabled(C::卖出按钮, true);
+    game.ui.set_enabled(C::丢弃按钮, true);
+    const int value = selected_value(game, C::武器列表框);
+    if (value <= 0) {
+        game.ui.set_content(C::武器编辑框, "请选择某种武器装备并用TAB键切换或ALT+字母快捷键对该"
+                                           "武器装备进行操作。");
+        disable_action_buttons(game);
+        state.list_selection = 0;
+        return;
+    }
+    int number = value;
+    int level = 0;
+    if (value <= 100) {
+        level = state.gear_catalog[number].level;
+    } else {
+        // A companion's gear is only shown: nobody can act on it.
+        disable_action_buttons(game);
+        const Character& companion = state.companions[value / 100];
+        number = value % 100;
+        level = state.gear_catalog[number].gear_kind == static_cast<int>(GearKind::weapon)
+                    ? companion.weapon_level
+                    : companion.shield_level;
+    }
+    game.ui.set_content(C::武器编辑框, gear_details(state.gear_catalog[number], level));
+    state.list_selection = number;
+}
+
+void on_tool_selected(Game& game) {
+    const int value = selected_value(game, C::工具列表框);
+    game.ui.set_content(C::工具编辑框, value >= 1 && value <= tool_slots
+                                           ? game.state.tool_catalog[value].description
+                                           : "请选择要查看的工具。");
+}
+
+void on_enemy_selected(Game& game) {
+    const int value = selected_value(game, C::敌人列表框);
+    if (value < 1 || value > 6) {
+        game.ui.set_content(C::敌人编辑框, "请选择要查看的敌人。");
+        return;
+    }
+    const EnemyDef& e = game.state.battle_enemies[value];
+    game.ui.set_content(
+        C::敌人编辑框,
+        e.name + "\r\n等级：" + str(e.level) + "\r\n种族：" + e.race_text + "\r\n体力：" +
+            str(e.hp) + "/" + str(e.max_hp) + "\r\n法力：" + str(e.mp) + "/" + str(e.max_mp) +
+            "\r\n物理攻击力：" + str(e.phys_attack) + "\r\n物理防御力：" + str(e.phys_defense) +
+            "\r\n法术攻击力：" + str(e.spell_attack) + "\r\n法术防御力：" + str(e.spell_defense) +
+            "\r\n轻功：" + str(e.agility) + "\r\n速度：" + str(e.speed) + "\r\n智慧：" +
+            str(e.wisdom) + "\r\n技能总数：" + str(e.skill_count) + "\r\n" + e.description);
+    game.ui.set_row_text(C::敌人列表框, game.ui.control(C::敌人列表框).selected, enemy_row(e));
+}
+
+void show_own_status(Game& game) {
+    const GameState& state = game.state;
+    const bool fighting = state.in_battle != 0;
+    const Character& p = fighting ? state.battle_actor : state.hero;
+    std::string text = p.name + "\r\n体力：" + str(p.hp) + "/" + str(p.max_hp) + "；法力：" +
+                       str(p.mp) + "/" + str(p.max_mp) + "。";
+    if (p.poison_turns > 0) text += "\r\n中毒；";
+    if (p.immobilized_turns > 0) text += "\r\n定身；";
+    if (fighting) text += "待机：" + str(p.wait);
+    show_message(game, text);
+}
+
+void show_enemy_status(Game& game) {
+    const GameState& state = game.state;
+    const int slot = state.battle_actor.target;
+    if (slot < 1 || slot > 6) return;
+    const EnemyDef& e = state.battle_enemies[slot];
+    std::string text = e.name + "：" + str(e.hp) + "/" + str(e.max_hp) + "；法力：" + str(e.mp) +
+                       "/" + str(e.max_mp) + "。";
+    if (e.poison_turns > 0) text += "\r\n中毒；";
+    if (e.immobilized_turns > 0) text += "\r\n定身；";
+    show_message(game, text + "\r\n待机：" + str(e.wait));
 }
 
 } // namespace lanyu

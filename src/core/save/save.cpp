@@ -1,0 +1,556 @@
+#include "save/save.h"
+
+#include "content/content.h"
+#include "game.h"
+#include "party/actions.h"
+#include "party/lists.h"
+#include "state/titles.h"
+#include "ui/menus.h"
+#include "ui/setup.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+#include "world/map.h"
+#include "world/scene.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <ini.h>
+#include <system_error>
+
+namespace lanyu {
+
+namespace {
+
+using C = ControlId;
+
+// A real save is under a kilobyte; anything far larger is not one.
+constexpr std::size_t largest_save_file = 64 * 1024;
+constexpr std::size_t longest_save_line = 128;
+constexpr int packed_digits = 11;
+constexpr std::int64_t packed_lead = 10'000'000'000; // the leading 1 of every packed key
+
+// What a save file holds, field by field.
+struct SavedPerson {
+    int level = 0;
+    int exp = 0;
+    int hp = 0;
+    int mp = 0;
+    int poison_strength = 0;
+    int poison_turns = 0;
+    int immobilized_turns = 0;
+};
+
+struct SavedGame {
+    SavedPerson hero;
+    int level_digits = 0; // the hero's level − 1
+    int race = 0, sex = 0, facing = 0;
+    int physique = 0, insight = 0, spirit = 0, agility = 0;
+    std::array<int, 6> keys{}; // battle_skills on u i o j k l
+    int weapon = 0, shield = 0;
+    std::array<int, 7> progress{};
+    std::array<int, item_slots> quantities{};
+    std::array<int, gear_slots> gear_levels{};
+    int pos_x = 0, pos_y = 0, pos_z = 0, chapter = 0;
+    int gold = 0;
+    int game_finished = 0;
+    int party_size = 0;
+    std::array<SavedPerson, companion_slots> companions{};
+    int blank = 0; // the fixed zeros of keys 14 and 24, never read back
+};
+
+// Where each field lives: `at(key, position, width, field)`, positions counted from 1
+// at the left of the eleven digits (position 1 is the leading 1).
+template <typename Saved, typename At> void each_field(Saved& g, At&& at) {
+    at(1, 2, 2, g.level_digits);
+    at(1, 4, 6, g.hero.exp);
+    at(1, 10, 2, g.keys[5]);
+    at(2, 2, 1, g.race);
+    at(2, 3, 1, g.sex);
+    at(2, 4, 2, g.physique);
+    at(2, 6, 2, g.insight);
+    at(2, 8, 2, g.spirit);
+    at(2, 10, 2, g.agility);
+    at(3, 2, 2, g.progress[0]);
+    at(3, 4, 2, g.progress[2]);
+    at(3, 6, 2, g.progress[1]);
+    for (int i = 0; i < 4; ++i) at(3, 8 + i, 1, g.progress[3 + i]);
+    // Item quantities, five to a key: items 1..20 in keys 4..7, 21..40 in keys 15..18.
+    for (int i = 0; i < item_slots; ++i)
+        at((i < 20 ? 4 : 11) + i / 5, 2 + 2 * (i % 5), 2, g.quantities[i]);
+    // Owned gear levels, ten to a key: gear 1..20 in keys 8..9, 21..40 in keys 19..20.
+    for (int i = 0; i < gear_slots; ++i)
+        at((i < 20 ? 8 : 17) + i / 10, 2 + i % 10, 1, g.gear_levels[i]);
+    at(10, 2, 3, g.pos_x);
+    at(10, 5, 3, g.pos_y);
+    at(10, 8, 2, g.pos_z);
+    at(10, 10, 2, g.chapter);
+    for (int i = 0; i < 5; ++i) at(11, 2 + 2 * i, 2, g.keys[i]);
+    at(12, 2, 2, g.weapon);
+    at(12, 4, 2, g.shield);
+    at(12, 6, 5, g.gold);
+    at(12, 11, 1, g.facing);
+    at(13, 2, 4, g.hero.hp);
+    at(13, 6, 4, g.hero.mp);
+    at(13, 10, 2, g.hero.immobilized_turns);
+    at(14, 2, 4, g.hero.poison_strength);
+    at(14, 6, 2, g.hero.poison_turns);
+    at(14, 11, 1, g.game_finished);
+    auto& c = g.companions;
+    for (int k = 0; k < 5; ++k) at(21, 2 + 2 * k, 2, c[k].level);
+    at(22, 2, 5, c[0].exp);
+    at(22, 7, 5, c[1].exp);
+    at(23, 2, 5, c[2].exp);
+    at(23, 7, 5, c[3].exp);
+    at(24, 2, 5, c[4].exp);
+    at(24, 7, 1, g.party_size);
+    at(25, 2, 5, c[0].hp);
+    at(25, 7, 5, c[1].hp);
+    at(26, 2, 5, c[2].hp);
+    at(26, 7, 5, c[3].hp);
+    at(27, 2, 5, c[4].hp);
+    at(27, 7, 5, c[4].mp);
+    at(28, 2, 5, c[0].mp);
+    at(28, 7, 5, c[1].mp);
+    at(29, 2, 5, c[2].mp);
+    at(29, 7, 5, c[3].mp);
+    at(30, 2, 4, c[0].poison_strength);
+    at(30, 6, 4, c[1].poison_strength);
+    at(30, 10, 2, c[0].immobilized_turns);
+    at(31, 2, 4, c[2].poison_strength);
+    at(31, 6, 4, c[3].poison_strength);
+    at(31, 10, 2, c[1].immobilized_turns);
+    at(32, 2, 4, c[4].poison_strength);
+    for (int k = 2; k < 5; ++k) at(32, 6 + 2 * (k - 2), 2, c[k].immobilized_turns);
+    for (int k = 0; k < 5; ++k) at(33, 2 + 2 * k, 2, c[k].poison_turns);
+}
+
+std::int64_t power_of_ten(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+SavedPerson saved_person(const Character& p) {
+    return {p.level, p.exp, p.hp, p.mp, p.poison_strength, p.poison_turns, p.immobilized_turns};
+}
+
+void restore_person(const SavedPerson& s, Character& p) {
+    p.level = s.level;
+    p.exp = s.exp;
+    p.hp = s.hp;
+    p.mp = s.mp;
+    p.poison_strength = s.poison_strength;
+    p.poison_turns = s.poison_turns;
+    p.immobilized_turns = s.immobilized_turns;
+}
+
+SavedGame capture(const GameState& state) {
+    SavedGame g;
+    const Character& hero = state.hero;
+    g.hero = saved_person(hero);
+    g.level_digits = hero.level - 1;
+    g.race = hero.race;
+    g.sex = hero.sex;
+    g.facing = hero.facing;
+    g.physique = hero.innate_physique;
+    g.insight = hero.innate_insight;
+    g.spirit = hero.innate_spirit;
+    g.agility = hero.innate_agility;
+    for (int k = 0; k < 6; ++k) g.keys[k] = hero.battle_skills[k + 1];
+    g.weapon = hero.weapon;
+    g.shield = hero.shield;
+    g.progress = {state.progress_1, state.progress_2, state.progress_3, state.progress_4,
+                  state.progress_5, state.progress_6, state.progress_7};
+    for (int i = 0; i < item_slots; ++i) g.quantities[i] = state.item_catalog[i + 1].quantity;
+    for (int i = 0; i < gear_slots; ++i) g.gear_levels[i] = state.gear_catalog[i + 1].level;
+    g.pos_x = state.pos_x;
+    g.pos_y = state.pos_y;
+    g.pos_z = state.pos_z;
+    g.chapter = state.chapter;
+    g.gold = state.gold;
+    g.game_finished = state.game_finished;
+    g.party_size = state.party_size;
+    for (int k = 0; k < companion_slots; ++k)
+        g.companions[k] = saved_person(state.companions[k + 1]);
+    return g;
+}
+
+void restore(const SavedGame& g, GameState& state) {
+    Character& hero = state.hero;
+    restore_person(g.hero, hero);
+    hero.level = g.level_digits + 1;
+    hero.race = g.race;
+    hero.sex = g.sex;
+    hero.facing = g.facing;
+    hero.innate_physique = g.physique;
+    hero.innate_insight = g.insight;
+    hero.innate_spirit = g.spirit;
+    hero.innate_agility = g.agility;
+    for (int k = 0; k < 6; ++k) hero.battle_skills[k + 1] = g.keys[k];
+    hero.weapon = g.weapon;
+    hero.shield = g.shield;
+    state.progress_1 = g.progress[0];
+    state.progress_2 = g.progress[1];
+    state.progress_3 = g.progress[2];
+    state.progress_4 = g.progress[3];
+    state.progress_5 = g.progress[4];
+    state.progress_6 = g.progress[5];
+    state.progress_7 = g.progress[6];
+    for (int i = 0; i < item_slots; ++i) state.item_catalog[i + 1].quantity = g.quantities[i];
+    for (int i = 0; i < gear_slots; ++i) state.gear_catalog[i + 1].level = g.gear_levels[i];
+    state.pos_x = g.pos_x;
+    state.pos_y = g.pos_y;
+    state.pos_z = g.pos_z;
+    state.chapter = g.chapter;
+    state.gold = g.gold;
+    state.game_finished = g.game_finished;
+    state.party_size = g.party_size;
+    for (int k = 0; k < companion_slots; ++k)
+        restore_person(g.companions[k], state.companions[k + 1]);
+}
+
+// Packs the fields into keys 1..33. A value wider than its field is written as the
+// largest the field holds (and a negative one as 0), so it never spills into its
+// neighbours.
+std::array<std::int64_t, packed_key_count + 1> pack(const SavedGame& g) {
+    std::array<std::int64_t, packed_key_count + 1> keys{};
+    for (int k = 1; k <= packed_key_count; ++k) keys[k] = packed_lead;
+    each_field(g, [&](int key, int position, int width, const int& value) {
+        const std::int64_t largest = power_of_ten(width) - 1;
+        const std::int64_t fitted = std::clamp<std::int64_t>(value, 0, largest);
+        keys[key] += fitted * power_of_ten(packed_digits - (position + width - 1));
+    });
+    return keys;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A packed key as the game writes it: eleven digits, the first of them 1.
+bool packed_form(std::string_view text) {
+    return text.size() == packed_digits && text.front() == '1' && all_digits(text);
+}
+
+// A whole number, optionally negative, that fits 64 bits.
+std::optional<std::int64_t> signed_number(std::string_view text) {
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty() ||
+        text.front() == '+')
+        return std::nullopt;
+    return value;
+}
+
+std::int64_t packed_value(std::string_view text) {
+    if (!packed_form(text)) return 0;
+    return *signed_number(text);
+}
+
+SavedGame unpack(const SaveLines& lines) {
+    SavedGame g;
+    each_field(g, [&](int key, int position, int width, int& value) {
+        const std::string& text = lines[key];
+        value = 0;
+        for (int i = 0; i < width; ++i)
+            value = value * 10 + (text[static_cast<std::size_t>(position - 1 + i)] - '0');
+    });
+    return g;
+}
+
+bool within(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+// Whether every number is one the game can hold: a file that passes its checks but
+// names gear that does not exist or a square off the map is refused all the same.
+bool holdable(const SavedGame& g, int chapter_count) {
+    if (!within(g.race, 0, 3) || !within(g.sex, 0, 1) || !within(g.facing, 0, 4)) return false;
+    if (!within(g.weapon, 0, gear_slots) || !within(g.shield, 0, gear_slots)) return false;
+    if (!within(g.pos_x, 1, map_size_x) || !within(g.pos_y, 1, map_size_y) ||
+        !within(g.pos_z, 1, map_size_z))
+        return false;
+    if (!within(g.game_finished, 0, 1) || !within(g.party_size, 1, companion_slots + 1))
+        return false;
+    // A finished game may come from a program with more chapters; a running one may not.
+    const int last_chapter = g.game_finished == 1 ? 99 : chapter_count;
+    return within(g.chapter, 1, last_chapter);
+}
+
+// The weights of the first check value, one per packed key.
+constexpr std::array<std::int64_t, packed_key_count + 1> check_weights{
+    0,  2,  3,  5,  7,  11, 13, 17, 19, 23,  29,  31,  37,  41,  43,  47,  53,
+    59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131, 137};
+static_assert(check_weights.size() == packed_key_count + 1, "one weight per packed key");
+
+std::int64_t weighted_sum(const std::array<std::int64_t, packed_key_count + 1>& values) {
+    std::int64_t sum = 0;
+    for (int k = 1; k <= packed_key_count; ++k) sum += check_weights[k] * values[k];
+    return sum;
+}
+
+struct IniReading {
+    SaveLines lines{"save_lines"};
+    std::array<bool, save_key_count + 1> seen{};
+    bool sound = true;
+};
+
+int take_entry(void* user, const char* section, const char* name, const char* value) {
+    auto& reading = *static_cast<IniReading*>(user);
+    const std::string_view section_name(section), key(name);
+    const bool in_game =
+        section_name.size() == 4 && std::equal(section_name.begin(), section_name.end(), "GAME",
+                                               [](char a, char b) { return (a & ~0x20) == b; });
+    int number = 0;
+    const bool plain_key = all_digits(key) && key.size() <= 2 && key.front() != '0';
+    if (plain_key) std::from_chars(key.data(), key.data() + key.size(), number);
+    if (!in_game || !within(number, 1, save_key_count) || reading.seen[number]) {
+        reading.sound = false;
+        return 0;
+    }
+    reading.seen[number] = true;
+    reading.lines[number] = value;
+    return 1;
+}
+
+void refuse_load(Game& game) {
+    play_sound(game, "error");
+    tell(game, "密码输入错误！");
+}
+
+// A load during a fight ends the fight first: no enemy stays on the field and the
+// battle box is put away with everything that belongs to it.
+void end_battle_for_load(Game& game) {
+    GameState& state = game.state;
+    state.in_battle = 0;
+    state.party_turn = 0;
+    state.battle_result = 0;
+    state.acting_companion = 0;
+    state.battle_enemies.fill(state.blank_enemy);
+    state.battle_formation = state.blank_formation;
+    state.battle_lines.fill("");
+    game.ui.set_content(C::战斗编辑框, "");
+    game.ui.set_enabled(C::战斗编辑框, false);
+    game.ui.clear_rows(C::敌人列表框);
+    game.ui.set_content(C::敌人编辑框, "");
+    game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
+    // An open side panel is put away too; the set-up gives the scene box the focus.
+    if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
+    if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
+}
+
+// The labels and marks of the game that ran before belong to it alone.
+void clear_bindings(GameState& state) {
+    for (SkillDef& skill : state.skill_catalog) skill.bound_key.clear();
+    for (GearDef& gear : state.gear_catalog) gear.equipped_mark.clear();
+}
+
+void restore_game(Game& game, const SaveLines& lines) {
+    GameState& state = game.state;
+    if (state.in_battle != 0) end_battle_for_load(game);
+    clear_chapter(game);
+    init_settings(game);
+    // Every notice switch is on again, and the menu shows it.
+    set_all_prompts(game, true);
+    clear_bindings(state);
+    apply_save_lines(state, lines);
+    setup_game(game);
+    update_mood(state.hero);
+    for (Character& companion : state.companions)
+        if (companion.level >= 1 && companion.hp >= 1) update_mood(companion);
+}
+
+void place_with_area_music(Game& game) {
+    GameState& state = game.state;
+    const int zone = cell_at(state, state.pos_x, state.pos_y, state.pos_z).area_code / 1000;
+    if (zone >= 0 && zone + 1 <= state.area_music.size) {
+        state.music_before = state.area_music[zone + 1];
+        change_music(game, state.music_before);
+    }
+    refresh_scene(game);
+}
+
+std::string file_name(const Game& game) {
+    return game.ui.control(C::存取通用对话框).content;
+}
+
+// The file the dialog chose. Dialogs answer with full paths; a bare name is taken to
+// be in the folder the dialog opened in.
+std::optional<std::string> chosen_file(Game& game, const FileDialogRequest& request) {
+    auto path = game.host.file_dialog(request);
+    if (!path || path->empty()) return std::nullopt;
+    const std::filesystem::path chosen(*path);
+    if (chosen.is_absolute()) return path;
+    return (std::filesystem::path(request.folder) / chosen).string();
+}
+
+// The file as it is on the disk, when it is small enough to be a save: a folder, a
+// device or a huge file never is.
+std::optional<std::string> read_candidate(Game& game, const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+        const auto size = std::filesystem::file_size(path, error);
+        if (error || size > largest_save_file) return std::nullopt;
+    }
+    auto text = game.host.read_file(path);
+    if (!text || text->size() > largest_save_file) return std::nullopt;
+    return text;
+}
+
+void write_and_tell(Game& game, const std::string& path, const SaveLines& lines) {
+    if (!write_save_file(game, path, lines)) {
+        // Nothing of the game changes: not its lines, not the file it saves to.
+        play_sound(game, "error");
+        tell(game, "游戏记录保存失败！\r\n" + path);
+        return;
+    }
+    game.state.save_lines = lines;
+    game.ui.set_content(C::存取通用对话框, path);
+    play_sound(game, "save");
+    notify(game, 5, "游戏记录保存完毕！");
+}
+
+FileDialogRequest save_dialog(Game& game) {
+    return {FileDialogKind::save, "保存游戏记录", game.host.save_folder().string(),
+            "配置文件(*.gsav)|*.gsav", "gsav"};
+}
+
+} // namespace
+
+SaveLines build_save_lines(const GameState& state) {
+    SaveLines lines = state.save_lines;
+    const auto keys = pack(capture(state));
+    for (int k = 1; k <= packed_key_count; ++k) lines[k] = std::to_string(keys[k]);
+    const std::int64_t first = weighted_sum(keys);
+    lines[49] = std::to_string(first);
+    lines[50] = std::to_string(second_check_value(first));
+    return lines;
+}
+
+std::int64_t first_check_value(const SaveLines& lines) {
+    std::array<std::int64_t, packed_key_count + 1> values{};
+    for (int k = 1; k <= packed_key_count; ++k) values[k] = packed_value(lines[k]);
+    return weighted_sum(values);
+}
+
+std::int64_t second_check_value(std::int64_t first) {
+    return first * 7 + 1'357'924'680;
+}
+
+std::string save_file_text(const SaveLines& lines) {
+    std::string text = "[GAME]\n";
+    for (int k = 1; k <= save_key_count; ++k) text += std::to_string(k) + "=" + lines[k] + "\n";
+    return text;
+}
+
+bool write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines) {
+    // Keep what the file held before, so that a save the player regrets can be undone.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        auto previous = read_candidate(game, path);
+        if (previous) game.host.write_file(path.string() + ".bak", *previous);
+    }
+    return game.host.write_file(path, save_file_text(lines));
+}
+
+std::optional<SaveLines> read_save_file(std::string_view text) {
+    if (text.size() > largest_save_file || text.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end - start > longest_save_line) return std::nullopt;
+        start = end + 1;
+    }
+    IniReading reading;
+    const std::string terminated(text);
+    if (ini_parse_string(terminated.c_str(), take_entry, &reading) != 0 || !reading.sound)
+        return std::nullopt;
+    return reading.lines;
+}
+
+bool verify_save_lines(const SaveLines& lines, int chapter_count) {
+    for (int k = 1; k <= packed_key_count; ++k)
+        if (!packed_form(lines[k])) return false;
+    // The reserved keys go back into the next save unchanged: only numbers, if anything.
+    for (int k = packed_key_count + 1; k < 49; ++k)
+        if (!lines[k].empty() && !signed_number(lines[k])) return false;
+    const auto first = signed_number(lines[49]);
+    const auto second = signed_number(lines[50]);
+    const std::int64_t expected = first_check_value(lines);
+    if (!first || !second || *first != expected || *second != second_check_value(expected))
+        return false;
+    return holdable(unpack(lines), chapter_count);
+}
+
+void apply_save_lines(GameState& state, const SaveLines& lines) {
+    restore(unpack(lines), state);
+    Character& hero = state.hero;
+    for (int k = 1; k <= 6; ++k) {
+        const int s = hero.battle_skills[k];
+        if (s >= 1) state.skill_catalog[s].bound_key = state.battle_keys[k] + "键攻击";
+    }
+    if (hero.weapon >= 1 && state.gear_catalog[hero.weapon].level >= 1) {
+        state.gear_catalog[hero.weapon].equipped_mark = "OK";
+        hero.weapon_level = state.gear_catalog[hero.weapon].level;
+    }
+    if (hero.shield > 0 && state.gear_catalog[hero.shield].level > 0) {
+        state.gear_catalog[hero.shield].equipped_mark = "OK";
+        hero.shield_level = state.gear_catalog[hero.shield].level;
+    }
+}
+
+void save_game_as(Game& game) {
+    const SaveLines lines = build_save_lines(game.state);
+    auto path = chosen_file(game, save_dialog(game));
+    if (!path) return;
+    write_and_tell(game, *path, lines);
+}
+
+void save_game(Game& game) {
+    const std::string path = file_name(game);
+    if (path.empty()) {
+        save_game_as(game);
+        return;
+    }
+    write_and_tell(game, path, build_save_lines(game.state));
+}
+
+void load_game(Game& game) {
+    GameState& state = game.state;
+    auto path =
+        chosen_file(game, {FileDialogKind::open, "读取游戏记录", game.host.save_folder().string(),
+                           "配置文件(*.gsav)|*.gsav", "gsav"});
+    if (!path) return;
+    // Everything is read and checked before anything of the running game changes.
+    auto text = read_candidate(game, *path);
+    auto lines = text ? read_save_file(*text) : std::nullopt;
+    if (!lines || !verify_save_lines(*lines, state.chapter_count)) {
+        refuse_load(game);
+        return;
+    }
+    state.save_lines = *lines;
+    game.ui.set_content(C::存取通用对话框, *path);
+    const SavedGame saved = unpack(*lines);
+    if (saved.game_finished != 0) {
+        if (state.chapter_count < saved.chapter) {
+            tell(game, "游戏过关!\r\n尽请期待最新版本的岚域,谢谢!");
+            close_window(game, WindowId::MainWindow);
+            return;
+        }
+        // A finished game from a program with fewer chapters goes on with the next one.
+        restore_game(game, *lines);
+        state.game_finished = 0;
+        state.hero.hp = state.hero.max_hp;
+        state.hero.mp = state.hero.max_mp;
+        open_chapter(game);
+        return;
+    }
+    restore_game(game, *lines);
+    place_with_area_music(game);
+}
+
+} // namespace lanyu
