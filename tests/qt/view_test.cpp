@@ -214,7 +214,7 @@ TEST_F(ViewTest, SpaceInTheSceneBoxIsACommandAndNeverScrollsOrTypes) {
     game.state.return_control = C::none;
 
     QTest::keyClick(box, Qt::Key_Space);
-    QTest::keyClicks(box, "fj");
+    QTest::keyClicks(box, "jq"); // letters that are no command
 
     EXPECT_EQ(box->verticalScrollBar()->value(), 0);
     EXPECT_EQ(game.state.return_control, C::文字编辑框) << "the key reached the game";
@@ -446,7 +446,9 @@ TEST_F(ViewTest, EveryMenuItemLeavesTheWidgetsInLineWithTheModel) {
     for (const MenuItem& item : game.ui.menus()) {
         QAction* item_action = view.action(item.id);
         ASSERT_NE(item_action, nullptr) << item.caption;
-        if (item_action->menu() || item.id == MenuId::退出游戏) continue;
+        // A new game opens the creation window over the main one: it has its own test.
+        if (item_action->menu() || item.id == MenuId::退出游戏 || item.id == MenuId::进入新游戏)
+            continue;
         item_action->trigger();
         ASSERT_TRUE(game.running()) << item.caption;
         EXPECT_EQ(item_action->isChecked(), game.ui.menu(item.id).checked) << item.caption;
@@ -455,6 +457,28 @@ TEST_F(ViewTest, EveryMenuItemLeavesTheWidgetsInLineWithTheModel) {
         expect_in_line_with_model(item.caption);
     }
     EXPECT_EQ(host.documents, std::vector<std::string>({"readme.txt", "instruction.txt"}));
+}
+
+TEST_F(ViewTest, ANewGameIsCreatedReadAndWalked) {
+    view.action(MenuId::进入新游戏)->trigger();
+    ASSERT_TRUE(view.window(W::CreationWindow).isVisible());
+    EXPECT_FALSE(main_window().isEnabled());
+    activate(W::CreationWindow);
+    QTest::mouseClick(widget_as<QAbstractButton>(C::女按钮), Qt::LeftButton);
+    QTest::mouseClick(widget_as<QAbstractButton>(C::确定按钮), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.window(W::CreationWindow).isVisible(); }));
+    EXPECT_TRUE(main_window().isEnabled());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == widget(C::情节编辑框); }));
+
+    QTest::keyClick(widget(C::情节编辑框), Qt::Key_Escape);
+    auto* scene = widget_as<QPlainTextEdit>(C::文字编辑框);
+    ASSERT_EQ(QApplication::focusWidget(), scene);
+    QTest::keyClicks(scene, "f");
+    EXPECT_EQ(game.state.pos_x, 5);
+    EXPECT_EQ(scene->toPlainText(),
+              "街道：\n东，街道\n西，风儿的家\n北，街道\n面向东；\n坐标：X3；Y1；Z0。");
+    expect_in_line_with_model("a step");
 }
 
 TEST_F(ViewTest, NoKeyAnywhereBreaksTheGameOrLeavesTheWidgetsBehind) {

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace lanyu {
 
@@ -27,7 +28,17 @@ enum PlotAfter {
 void open_plot(Game& game, std::span<const std::string> pages, int after);
 
 void plot_key_down(Game& game, KeyPress key);
+// Shows page `page` of the open book in the plot box and gives it the focus.
+void show_plot_page(Game& game, int page);
 void story_follow_up(Game& game, int code);
 void story_battle_follow_up(Game& game, int code);
+
+// A sound named by the chapter's content; a slot the chapter left empty plays nothing
+// (an empty name would cut off the sound playing).
+void play_content_sound(Game& game, std::string_view name);
+// Quest tool t (1..40) given by the story: the next tool of its series.
+void give_story_tool(Game& game, int tool);
+// Back from the plot box to the scene box, which takes the focus.
+void back_to_scene_box(Game& game);
 
 } // namespace lanyu

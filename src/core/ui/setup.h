@@ -2,9 +2,14 @@
 // new game, load and next chapter ends in.
 #pragma once
 
+#include <string_view>
+
 namespace lanyu {
 
 class Game;
+
+// The hero's name for sex 0..1 and race 0..3.
+std::string_view hero_name_for(int sex, int race);
 
 // 进入新游戏(&N): clears the chapter and the party and opens the creation window.
 void start_new_game(Game& game);

@@ -83,6 +83,14 @@ public:
         }
     }
 
+    // Every cell becomes blank, but the levels keep their memory: the next chapter fills
+    // most of them again, and handing pages back to the system only to fault them in
+    // again costs far more than blanking them.
+    void clear() {
+        for (std::unique_ptr<Layer>& layer : layers_)
+            if (layer) layer->fill(blank_);
+    }
+
     std::string_view name() const { return name_; }
 
 private:

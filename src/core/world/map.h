@@ -1,12 +1,66 @@
-// Looking up squares of the chapter map.
+// The chapter map: looking up squares, what a square allows, and the two writers the
+// chapter loaders fill it with.
 #pragma once
 
 #include "state/game_state.h"
+
+#include <string_view>
 
 namespace lanyu {
 
 // The square at (x, y, z). Anything outside the grid is empty space: a blank square
 // that cannot be entered and carries no event.
 const MapCell& cell_at(const GameState& state, int x, int y, int z);
+
+// No square here: it cannot be entered and is the gap that leaps and jumps need.
+inline bool is_void(const MapCell& cell) {
+    return cell.name.empty();
+}
+inline bool can_enter(const MapCell& cell) {
+    return cell.block == 0 && !cell.name.empty();
+}
+inline bool is_object(const MapCell& cell) {
+    return cell.block >= 2;
+}
+// Locked while any progress counter is below the square's minimum for it.
+bool is_locked(const GameState& state, const MapCell& cell);
+
+// The four digits of a square's area code.
+struct Zone {
+    int music_zone;     // thousands: area_music[music_zone + 1] plays here
+    int climb_kind;     // hundreds: 1 stairs, 2 ladder or rope, 0 none
+    int vertical_exits; // tens: 1 down, 2 up, 3 both, 5 the pawnshop (neither)
+    int door_zone;      // units: crossing into another plays the door sound
+};
+Zone zone_of(const MapCell& cell);
+
+// Every square becomes empty space.
+void clear_map(GameState& state);
+
+// The fields a loader writes.
+enum class CellText { name, detail };
+enum class CellNumber {
+    event_code,
+    block,
+    area_code,
+    min_progress_1,
+    min_progress_2,
+    min_progress_3,
+    min_progress_4,
+    min_progress_5,
+    min_progress_6,
+    min_progress_7,
+};
+
+// An inclusive box of squares.
+struct Box {
+    int x1, x2, y1, y2, z1, z2;
+};
+
+// Set one field of one square, or over a box of squares; later writes win.
+void set_cell(GameState& state, int x, int y, int z, CellText field, std::string_view value);
+void set_cell(GameState& state, int x, int y, int z, CellNumber field, int value);
+void set_box(GameState& state, Box box, CellText field, std::string_view value);
+void set_box(GameState& state, Box box, CellNumber field, int value);
 
 } // namespace lanyu

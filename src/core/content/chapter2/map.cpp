@@ -1,0 +1,37 @@
+// Chapter 2's map: 京都 and the valleys around it, level by level.
+#include "content/loaders.h"
+#include "game.h"
+
+#include <array>
+
+namespace lanyu::chapter2 {
+
+namespace {
+
+// clang-format off
+// glyph  name        block  area   detail
+constexpr std::array legend{
+    SquareKind{',', "平地", 0, 0},
+};
+// clang-format on
+
+constexpr std::array levels{
+    Level{.z = 6, .west = 8, .south = 3, .drawing = R"(
+,
+)"},
+};
+constexpr std::array<Square, 0> squares{};
+
+constexpr ChapterMap chapter_map{2, legend, levels, squares};
+
+} // namespace
+
+const ChapterMap& map() {
+    return chapter_map;
+}
+
+void load_map(Game& game) {
+    draw_levels(game.state, chapter_map);
+}
+
+} // namespace lanyu::chapter2

@@ -1,0 +1,75 @@
+// The shapes a chapter's constants are written in: one row per companion, quest tool
+// and so on, so each chapter's miscellany reads as tables.
+#pragma once
+
+#include "state/character.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace lanyu {
+
+struct GameState;
+
+// A companion as the chapter brings him; he joins (level above 0) when the story says.
+struct CompanionRow {
+    int slot;
+    std::string_view name;
+    Sex sex;
+    Race race;
+    int exp_next;
+    std::array<int, 4> innate; // physique, insight, spirit, agility
+    std::array<int, 6> skills; // on the keys u i o j k l
+    int weapon, weapon_level;
+    int shield, shield_level;
+    std::string_view voice;
+};
+void write_companions(GameState& state, std::span<const CompanionRow> rows);
+
+struct ToolRow {
+    int number;
+    std::string_view name;
+    std::string_view place; // where it is found, for the pick-up messages
+    std::string_view description;
+};
+void write_tools(GameState& state, std::span<const ToolRow> rows);
+
+// The chapter's 乾坤散 (item 19): back to the chapter's centre.
+struct TeleportRow {
+    int x, y, z;
+    int buy_price, sell_price;
+    std::string_view use_message;
+    std::string_view description;
+};
+void write_teleport_item(GameState& state, const TeleportRow& row);
+
+// Exploration music by zone (zone k plays area_music[k + 1]) and the chapter's own.
+void write_music(GameState& state, std::span<const std::string_view> area_music,
+                 std::string_view chapter_music);
+
+// What the chapter exit asks and what the chapter's end gives.
+struct ChapterEndRow {
+    int need_progress_1 = 0, need_progress_2 = 0, need_progress_3 = 0, need_progress_4 = 0;
+    int need_progress_5 = 0, need_progress_6 = 0, need_progress_7 = 0;
+    int gold = 0;
+    int exp = 0;
+    std::array<int, 2> gear = {}; // gear numbers given, 0 = none
+    std::string_view sound = {};
+    std::string_view music = {};
+};
+void write_chapter_end(GameState& state, int chapter, const ChapterEndRow& row);
+
+// Sounds by number: scene sounds (plot_sounds), story and battle event sounds.
+struct NumberedSound {
+    int number;
+    std::string_view sound;
+};
+void write_plot_sounds(GameState& state, std::span<const NumberedSound> sounds);
+void write_story_sounds(GameState& state, std::span<const NumberedSound> sounds);
+void write_talk_sounds(GameState& state, std::span<const NumberedSound> sounds);
+
+// Five pages from a list of up to five.
+void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts);
+
+} // namespace lanyu
