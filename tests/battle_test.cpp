@@ -1,4 +1,5 @@
 // The battle: starting a fight, the party's blows, the enemy turn, statuses, the end.
+#include "content/content.h"
 #include "content/enemies.h"
 #include "support/arena.h"
 
@@ -274,6 +275,34 @@ TEST(Attack, TheBossOfChapterOneEndsTheBattleWhileOthersStand) {
     // A story battle keeps its formation for the pages that follow.
     EXPECT_EQ(a.state.battle_formation.story_battle, 1);
     EXPECT_EQ(a.state.battle_formation.after_pages[2].empty(), false);
+}
+
+TEST(Attack, AStoryBattleEndsInItsPagesAndTheirFollowUp) {
+    Arena a;
+    a.state.chapter = 2;
+    load_chapter_content(a.game); // the assassin's fight, after which 新佑卫门 joins
+    start_encounter(a.game, 12);
+    a.state.party_turn = 1;
+    a.state.battle_actor = a.state.hero;
+    a.enemy().hp = 1;
+    a.enemy().agility = 1;
+    a.enemy().phys_defense = 0;
+    a.type('u');
+    EXPECT_EQ(a.state.in_battle, 0);
+    EXPECT_TRUE(a.played("yixiu1"));
+    EXPECT_EQ(a.state.plot_after, 3);
+    EXPECT_EQ(a.state.item_catalog[3].quantity, 1);
+    EXPECT_EQ(a.game.ui.control(C::情节编辑框).content, a.state.formation_table[12].after_pages[1]);
+    EXPECT_EQ(a.game.ui.focus().control, C::情节编辑框);
+    EXPECT_FALSE(a.game.ui.control(C::战斗编辑框).enabled);
+
+    a.game.key_down(C::情节编辑框, {key::enter, no_modifier});
+    EXPECT_EQ(a.state.plot_page, 2);
+    a.game.key_down(C::情节编辑框, {key::escape, no_modifier}); // 新佑卫门 joins
+    EXPECT_EQ(a.state.companions[1].level, 11);
+    EXPECT_EQ(a.state.party_size, 2);
+    EXPECT_EQ(a.state.battle_formation, a.state.blank_formation);
+    EXPECT_EQ(a.game.ui.focus().control, C::文字编辑框);
 }
 
 TEST(Attack, PrizesKeepTheirLimits) {

@@ -319,3 +319,30 @@ TEST(ChapterEnd, AfterTheLastChapterTheGameIsWon) {
 
 } // namespace
 } // namespace lanyu
+
+namespace lanyu {
+namespace {
+
+TEST(ChapterEnd, TheNextChapterStartsWithItsTreasuresAndTrapsReady) {
+    testing::Arena a;
+    a.state.chapter = 0; // moving on lands in chapter 1, whose home holds a cupboard
+    a.state.chapter_count = 3;
+    a.state.party_size = 2;
+    a.state.companions[1].level = 5;
+    a.state.hero.hp = 1;
+    next_chapter(a.game);
+    EXPECT_EQ(a.state.chapter, 1);
+    EXPECT_EQ(a.state.party_size, 1);
+    EXPECT_EQ(a.state.treasure_table[1].name, "橱柜");
+    for (const TreasureDef& treasure : a.state.treasure_table) EXPECT_EQ(treasure.available, 1);
+    for (const TrapDef& trap : a.state.trap_table) EXPECT_EQ(trap.armed, 1);
+    // The chapter's own people wait to join; the hero starts rested.
+    EXPECT_EQ(a.state.companions[1].name, "小比");
+    EXPECT_EQ(a.state.companions[1].level, 0);
+    EXPECT_EQ(a.state.hero.hp, a.state.hero.max_hp);
+    EXPECT_EQ(a.state.enemy_catalog[15].name, "巴菲迪");
+    EXPECT_TRUE(a.game.ui.control(ControlId::情节编辑框).enabled);
+}
+
+} // namespace
+} // namespace lanyu
