@@ -137,8 +137,15 @@ int main(int argc, char** argv) {
         for (int n = 11; n <= 20; ++n)
             if (!lanyu::sim::formation_members(setup.chapter, n).empty()) formations.push_back(n);
 
-    std::printf("chapter %d, %d fights each, seed %d\n", setup.chapter, fights, seed);
-    std::printf("%-9s %-6s %-6s %-7s %-8s %s\n", "formation", "level", "win%", "moves", "hp left",
+    const char* races[] = {"人族", "兽族", "仙族", "妖族"};
+    std::printf("chapter %d, %d fights each, seed %d; hero %s %s", setup.chapter, fights, seed,
+                races[setup.race], setup.sex == 1 ? "female" : "male");
+    if (setup.weapon > 0) std::printf(", weapon %d:%d", setup.weapon, setup.weapon_level);
+    if (setup.shield > 0) std::printf(", shield %d:%d", setup.shield, setup.shield_level);
+    for (auto [slot, level] : setup.companions) std::printf(", companion %d:%d", slot, level);
+    if (setup.revival_items > 0) std::printf(", %d 人参果", setup.revival_items);
+    std::printf("\n");
+    std::printf("%-9s %-6s %-6s %-7s %-8s %s\n", "formation", "level", "win%", "rounds", "hp left",
                 "enemies");
     for (int formation : formations) {
         const std::string members = lanyu::sim::formation_members(setup.chapter, formation);

@@ -5,6 +5,7 @@
 #include "ui/windows.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace lanyu {

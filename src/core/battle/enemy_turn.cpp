@@ -9,7 +9,9 @@
 #include "world/map.h"
 #include "world/scene.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace lanyu {
