@@ -31,6 +31,19 @@ TEST(Encounter, AFreshBattleShowsTheFieldTurnAndTerrain) {
     EXPECT_EQ(a.game.ui.focus().control, C::战斗编辑框);
     // No music named: one of the first four battle pieces.
     EXPECT_EQ(a.state.music_now.substr(0, 2), "zd");
+    EXPECT_EQ(a.host.music.back(), a.state.music_now);
+
+    // With the music switched off the piece of the moment changes all the same.
+    Arena quiet;
+    quiet.game.ui.set_checked(MenuId::游戏音乐, false);
+    FormationDef& band = quiet.state.formation_table[1];
+    band.members[1] = 1;
+    band.chance = 1;
+    band.music = "smallboss1";
+    quiet.host.music.clear();
+    start_encounter(quiet.game, 1);
+    EXPECT_EQ(quiet.state.music_now, "smallboss1");
+    EXPECT_TRUE(quiet.host.music.empty());
 }
 
 TEST(Encounter, ChanceAndTies) {
