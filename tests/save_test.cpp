@@ -334,11 +334,16 @@ TEST_F(SaveTest, SaveAsThenSaveWritesTheSameFileAndKeepsTheOldOne) {
                                 "\n50=" + build_save_lines(game.state)[50] + "\n"));
     EXPECT_EQ(game.state.save_lines, build_save_lines(game.state));
 
+    // The dialog shows the file chosen last; cancelling it writes nothing.
+    save_game_as(game);
+    EXPECT_EQ(host.file_dialogs.back().file_name, file("a.gsav"));
+    EXPECT_EQ(read_whole_file(file("a.gsav")), first);
+
     game.state.gold = 88;
     game.state.prompt_flags[5] = 0;
     const std::size_t messages = host.messages.size();
     save_game(game);
-    EXPECT_EQ(host.file_dialogs.size(), 2u); // no dialog this time
+    EXPECT_EQ(host.file_dialogs.size(), 3u); // no dialog this time
     EXPECT_EQ(host.messages.size(), messages);
     EXPECT_EQ(host.sounds.back(), "save");
     EXPECT_EQ(read_whole_file(file("a.gsav.bak")), first);
@@ -512,5 +517,22 @@ TEST_F(RealGameTest, SavingAndLoadingKeepsEverySavedField) {
     save_game(game);
     EXPECT_EQ(read_whole_file(file("real.gsav")), before);
 }
+TEST_F(RealGameTest, AFinishedGameOfAnEarlierChapterGoesOnWithTheNext) {
+    // A game finished by a program whose last chapter was 1.
+    GameState& s = game.state;
+    s.game_finished = 1;
+    s.chapter = 2;
+    s.hero.hp = 3;
+    save_as("finished.gsav");
+    s.chapter = 1;
+    load("finished.gsav");
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(s.game_finished, 0);
+    EXPECT_EQ(s.chapter, 2);
+    EXPECT_EQ(s.hero.hp, s.hero.max_hp);
+    // The chapter opens with its first pages.
+    EXPECT_TRUE(game.ui.control(C::情节编辑框).enabled);
+}
+
 } // namespace
 } // namespace lanyu
