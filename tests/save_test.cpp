@@ -334,11 +334,16 @@ TEST_F(SaveTest, SaveAsThenSaveWritesTheSameFileAndKeepsTheOldOne) {
                                 "\n50=" + build_save_lines(game.state)[50] + "\n"));
     EXPECT_EQ(game.state.save_lines, build_save_lines(game.state));
 
+    // The dialog shows the file chosen last; cancelling it writes nothing.
+    save_game_as(game);
+    EXPECT_EQ(host.file_dialogs.back().file_name, file("a.gsav"));
+    EXPECT_EQ(read_whole_file(file("a.gsav")), first);
+
     game.state.gold = 88;
     game.state.prompt_flags[5] = 0;
     const std::size_t messages = host.messages.size();
     save_game(game);
-    EXPECT_EQ(host.file_dialogs.size(), 2u); // no dialog this time
+    EXPECT_EQ(host.file_dialogs.size(), 3u); // no dialog this time
     EXPECT_EQ(host.messages.size(), messages);
     EXPECT_EQ(host.sounds.back(), "save");
     EXPECT_EQ(read_whole_file(file("a.gsav.bak")), first);
@@ -429,6 +434,104 @@ TEST_F(SaveTest, ALoadDuringABattleEndsTheBattle) {
     // Every notice switch is on after a load, and the menu says so.
     for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(s.prompt_flags[slot], 1) << slot;
     EXPECT_TRUE(game.ui.menu(MenuId::其它提示).checked);
+}
+
+// A game started as the player starts one, saved, changed and loaded again.
+class RealGameTest : public SaveTest {
+protected:
+    RealGameTest() {
+        game.choose(MenuId::进入新游戏);
+        game.click(C::确定按钮);
+        game.key_down(C::情节编辑框, {key::escape, no_modifier});
+    }
+};
+
+TEST_F(RealGameTest, SavingAndLoadingKeepsEverySavedField) {
+    GameState& s = game.state;
+    ASSERT_EQ(s.chapter, 1);
+    ASSERT_TRUE(game.ui.control(C::文字编辑框).enabled);
+    // Somewhere inside a building, whose music differs from the street's.
+    int zone = 0;
+    for (int z = 1; z <= map_size_z && zone == 0; ++z)
+        for (int y = 1; y <= map_size_y && zone == 0; ++y)
+            for (int x = 1; x <= map_size_x && zone == 0; ++x) {
+                const MapCell& cell = s.world_map.at(x, y, z);
+                if (!cell.name.empty() && cell.block == 0 && cell.area_code / 1000 >= 1 &&
+                    !s.area_music[cell.area_code / 1000 + 1].empty()) {
+                    zone = cell.area_code / 1000;
+                    s.pos_x = x;
+                    s.pos_y = y;
+                    s.pos_z = z;
+                }
+            }
+    ASSERT_NE(zone, 0) << "chapter 1 has a building with music of its own";
+    s.hero.exp = 17;
+    s.hero.hp = 7;
+    s.hero.poison_strength = 3;
+    s.hero.poison_turns = 2;
+    s.gold = 4321;
+    s.progress_1 = 2;
+    s.item_catalog[1].quantity = 5;
+    s.gear_catalog[2].level = 2;
+    s.hero.weapon = 2;
+    s.gear_catalog[2].equipped_mark = "OK";
+    s.skill_catalog[1].bound_key = "j键攻击";
+    s.hero.battle_skills[4] = 1;
+    save_as("real.gsav");
+    const Saved saved = saved_part(s);
+
+    // The player goes on, switches notices off, and then loads.
+    s.gold = 0;
+    s.hero.exp = 0;
+    s.hero.battle_skills[4] = 0;
+    s.item_catalog[1].quantity = 0;
+    s.gear_catalog[2].level = 0;
+    s.hero.weapon = 0;
+    s.pos_x = 4;
+    s.pos_y = 3;
+    s.pos_z = 6;
+    game.choose(MenuId::全部不选);
+    host.music.clear();
+    load("real.gsav");
+
+    EXPECT_EQ(saved_part(s), saved);
+    EXPECT_EQ(s.gear_catalog[2].equipped_mark, "OK");
+    EXPECT_EQ(s.hero.weapon_level, 2);
+    EXPECT_EQ(s.skill_catalog[1].bound_key, "j键攻击");
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(s.prompt_flags[slot], 1) << slot;
+    EXPECT_TRUE(game.ui.menu(MenuId::其它提示).checked);
+    // Placed on the saved square with the music of its zone.
+    EXPECT_EQ(s.music_now, s.area_music[zone + 1]);
+    EXPECT_EQ(s.music_before, s.area_music[zone + 1]);
+    ASSERT_FALSE(host.music.empty());
+    EXPECT_EQ(host.music.back(), s.area_music[zone + 1]);
+    EXPECT_TRUE(game.ui.control(C::文字编辑框).enabled);
+    EXPECT_EQ(game.ui.focus().control, C::文字编辑框);
+    EXPECT_TRUE(game.ui.menu(MenuId::保存游戏).enabled);
+    EXPECT_FALSE(game.ui.control(C::文字编辑框).content.empty());
+    // The lists show the loaded inventory.
+    EXPECT_EQ(game.ui.control(C::物品列表框).rows.size(), 2u);
+
+    // The next save writes the loaded file again, unchanged.
+    const std::string before = read_whole_file(file("real.gsav")).value();
+    save_game(game);
+    EXPECT_EQ(read_whole_file(file("real.gsav")), before);
+}
+TEST_F(RealGameTest, AFinishedGameOfAnEarlierChapterGoesOnWithTheNext) {
+    // A game finished by a program whose last chapter was 1.
+    GameState& s = game.state;
+    s.game_finished = 1;
+    s.chapter = 2;
+    s.hero.hp = 3;
+    save_as("finished.gsav");
+    s.chapter = 1;
+    load("finished.gsav");
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(s.game_finished, 0);
+    EXPECT_EQ(s.chapter, 2);
+    EXPECT_EQ(s.hero.hp, s.hero.max_hp);
+    // The chapter opens with its first pages.
+    EXPECT_TRUE(game.ui.control(C::情节编辑框).enabled);
 }
 
 } // namespace

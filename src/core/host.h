@@ -23,6 +23,7 @@ struct FileDialogRequest {
     std::string folder;
     std::string filter;            // e.g. "配置文件(*.gsav)|*.gsav"
     std::string default_extension; // without the dot
+    std::string file_name;         // the file chosen last time, shown chosen again
 };
 
 enum class SoundRepeat { once, loop };

@@ -87,6 +87,7 @@ std::optional<std::string> show_file_dialog(QWidget* parent, const FileDialogReq
     const QString extension = to_qstring(request.default_extension);
     QFileDialog dialog(parent, to_qstring(request.title), to_qstring(request.folder),
                        qt_file_filter(request.filter));
+    if (!request.file_name.empty()) dialog.selectFile(to_qstring(request.file_name));
     if (request.kind == FileDialogKind::save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

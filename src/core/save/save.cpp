@@ -413,9 +413,10 @@ void write_and_tell(Game& game, const std::string& path, const SaveLines& lines)
     notify(game, 5, "游戏记录保存完毕！");
 }
 
-FileDialogRequest save_dialog(Game& game) {
-    return {FileDialogKind::save, "保存游戏记录", game.host.save_folder().string(),
-            "配置文件(*.gsav)|*.gsav", "gsav"};
+// The one file dialog of the main window; it shows the file of the last load or save.
+FileDialogRequest file_dialog(Game& game, FileDialogKind kind, const char* title) {
+    return {kind,   title,          game.host.save_folder().string(), "配置文件(*.gsav)|*.gsav",
+            "gsav", file_name(game)};
 }
 
 } // namespace
@@ -505,7 +506,7 @@ void apply_save_lines(GameState& state, const SaveLines& lines) {
 
 void save_game_as(Game& game) {
     const SaveLines lines = build_save_lines(game.state);
-    auto path = chosen_file(game, save_dialog(game));
+    auto path = chosen_file(game, file_dialog(game, FileDialogKind::save, "保存游戏记录"));
     if (!path) return;
     write_and_tell(game, *path, lines);
 }
@@ -521,9 +522,7 @@ void save_game(Game& game) {
 
 void load_game(Game& game) {
     GameState& state = game.state;
-    auto path =
-        chosen_file(game, {FileDialogKind::open, "读取游戏记录", game.host.save_folder().string(),
-                           "配置文件(*.gsav)|*.gsav", "gsav"});
+    auto path = chosen_file(game, file_dialog(game, FileDialogKind::open, "读取游戏记录"));
     if (!path) return;
     // Everything is read and checked before anything of the running game changes.
     auto text = read_candidate(game, *path);

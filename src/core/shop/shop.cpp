@@ -159,7 +159,7 @@ void shop_window_created(Game& game) {
 }
 
 void shop_window_closed(Game& game) {
-    // The main window is enabled and focused again by the window's closing.
+    game.ui.set_window_enabled(WindowId::MainWindow, true);
     fill_item_list(game);
     fill_gear_list(game);
     refresh_scene(game);

@@ -1,12 +1,125 @@
-// Chapter 3's enemy kinds and formations.
+// Chapter 3's enemy kinds and formations, and the pages read after its story battles.
 #include "content/enemies.h"
 
 #include "game.h"
 
+#include <array>
+
 namespace lanyu::chapter3 {
 
-// The chapter's enemies and formations are written with the battle.
-void load_enemies(Game&) {
+namespace {
+
+// clang-format off
+constexpr std::array<EnemyRow, 16> enemies{{
+// No. name        race    lv  体力  法力  物攻 物防 法攻 法防 轻功 速度 智慧 arts boss gold skills                   voice
+  {1,  "剑气",     "仙族", 15, 1200, 1600, 300, 450, 600, 550, 450, 480, 250, 0,   0,   0,   {1, 510, 515},           "ghost"},
+  {2,  "毒蛇",     "兽族", 15, 1400, 1100, 560, 460, 300, 380, 420, 520, 150, 0,   0,   0,   {501, 518, 519},         "snake"},
+  {3,  "恶道士",   "人族", 16, 1600, 1400, 640, 540, 450, 400, 620, 460, 380, 0,   0,   2,   {1, 515, 18},            "oldman"},
+  {4,  "野牛",     "兽族", 17, 2500, 800,  720, 800, 350, 480, 460, 540, 380, 0,   0,   0,   {501, 503, 517},         "bull"},
+  {5,  "树精",     "妖族", 17, 2800, 1600, 510, 650, 570, 540, 410, 350, 250, 0,   0,   2,   {501, 17, 516},          "plant"},
+  {6,  "藤怪",     "妖族", 16, 1500, 1800, 440, 510, 610, 570, 440, 480, 280, 0,   0,   2,   {501, 19, 519},          "plant"},
+  {7,  "蛟龙",     "兽族", 16, 3000, 600,  520, 650, 250, 530, 420, 550, 60,  0,   0,   0,   {501, 15, 519},          "shark"},
+  {11, "无名老道", "仙族", 17, 1700, 2200, 600, 550, 680, 610, 660, 520, 750, 1,   0,   0,   {1, 24, 515, 516},       "huangyaoshi"},
+  {12, "白猿精",   "兽族", 18, 2000, 1500, 650, 520, 540, 580, 720, 640, 520, 0,   0,   20,  {1, 20, 513, 20},        "ape"},
+  {13, "花豹精",   "兽族", 18, 2500, 1200, 720, 520, 500, 460, 610, 720, 350, 0,   0,   20,  {501, 503, 520, 29},     "panther"},
+  {14, "黑虎精",   "兽族", 18, 3200, 1000, 770, 650, 420, 540, 520, 580, 320, 0,   0,   20,  {501, 23, 508, 32},      "tiger"},
+  {15, "亢金妖龙", "妖族", 20, 3500, 1800, 850, 620, 540, 600, 550, 530, 450, 1,   1,   40,  {1, 17, 25, 507, 521},   "shark"},
+  {16, "奎木狂狼", "妖族", 20, 3100, 2400, 810, 750, 620, 640, 620, 610, 410, 1,   1,   40,  {501, 13, 26, 515, 522}, "wolf"},
+  {17, "参水怪猿", "妖族", 20, 2700, 2900, 710, 640, 850, 820, 780, 580, 560, 1,   1,   40,  {1, 7, 24, 520, 523},    "ape"},
+  {18, "尾火疯虎", "妖族", 20, 3000, 2700, 810, 730, 790, 750, 610, 650, 320, 1,   1,   40,  {1, 19, 23, 519, 524},   "tiger"},
+  {19, "柳土魔獐", "妖族", 21, 3600, 3300, 860, 770, 810, 720, 710, 750, 450, 2,   1,   100, {1, 12, 26, 516, 525},   "monster"},
+}};
+
+constexpr std::array<FormationRow, 17> formations{{
+// No. members              terrain music         item prizes        gear   weapon shield innate story  after sound
+  {1,  {1, 1},               "土"},
+  {2,  {3, 2},               "木"},
+  {3,  {4, 2, 4, 2},         "木"},
+  {4,  {5, 6},               "土"},
+  {5,  {5, 6, 6},            "火"},
+  {6,  {5, 6, 5},            "金"},
+  {7,  {7, 7, 7},            "水"},
+  {11, {11},                 "土",  "smallboss5", {{{4, 2}}}},
+  {12, {12, 5, 6},           "金",  "smallboss3", {{{3, 1}}}},
+  {13, {13, 5, 6},           "金",  "smallboss3", {{{1, 1}}}},
+  {14, {14, 5, 6},           "金",  "smallboss3", {{{2, 1}}}},
+  {15, {15, 12, 13, 14},     "",    "bigboss1",   {{{5, 1}}}},
+  {16, {16, 12, 13, 14},     "木",  "bigboss1",   {{{6, 1}}}},
+  {17, {17, 12, 13, 14},     "水",  "bigboss1",   {},                {3}},
+  {18, {18, 12, 13, 14},     "火",  "bigboss1",   {},                {13}},
+  {19, {19, 12, 13, 14},     "土",  "bigboss3",   {{{19, 1}}},       {},    1,     0,     3},
+  {20, {7, 7, 7, 7, 7},      "水",  "smallboss1", {},                {},    1,     1,     5,     31},
+}};
+// clang-format on
+static_assert(enemies.back().number == 19 && formations.back().number == 20,
+              "a row of the tables is missing");
+
+// The pages after each story battle, with the hero's name of the moment.
+void write_after_pages(GameState& state) {
+    const std::string& hero = state.hero.name;
+    const std::string& polite = state.hero.address_polite;
+
+    Pages5& taoist = state.formation_table[11].after_pages;
+    taoist[1] = "无名老道收起拂尘，捋着胡须连连点头：“根骨不凡，心性也正。贫道守着这座"
+                "山头四十年，等的就是你这样的人。”";
+    taoist[2] = "“锁妖塔的封印松动了，塔里关着的五个妖星已经逃了出来。”老道递给" + hero +
+                "两颗丹药，神色凝重，“要重新镇住它们，非得找回当年封塔的那把神剑不可。" + polite +
+                "，此去凶险，好自为之。”";
+
+    Pages5& ape = state.formation_table[12].after_pages;
+    ape[1] = "白猿精长啸一声，跃上树梢逃入密林，只留下几撮白毛在风中飘散。" + hero +
+             "望着它逃走的方向，心里明白：这些小妖不过是马前卒，真正的妖星还藏在后面。";
+
+    Pages5& leopard = state.formation_table[13].after_pages;
+    leopard[1] = "花豹精被打回了原形，一瘸一拐地钻进了草丛。林子里的妖气淡了几分，" + hero +
+                 "却隐隐听见远处的山谷里传来一阵低沉的虎啸。";
+
+    Pages5& tiger = state.formation_table[14].after_pages;
+    tiger[1] = "黑虎精轰然倒地，震得满山落叶簌簌而下。它喘着粗气，恶狠狠地瞪着" + hero +
+               "：“你……你以为打倒我们几个就完了？五位大王已经回来了！”";
+    tiger[2] = "说完这句话，黑虎精化作一阵黑风卷入山谷深处。" + hero +
+               "握紧了手中的兵器，抬头望去，锁妖塔的方向正有五道妖光冲天而起。";
+
+    state.formation_table[15].after_pages[1] =
+        "亢金妖龙的金鳞片片剥落，庞大的身躯化作一道金光，被吸回了锁妖塔的第一层。"
+        "塔身轻轻一震，一道封印重新亮了起来。";
+    state.formation_table[16].after_pages[1] =
+        "奎木狂狼仰天长嚎，四周的树木石块纷纷散落。狼影渐渐淡去，锁妖塔的第二道"
+        "封印随之亮起。" +
+        hero + "抹去嘴角的血迹，继续向前走去。";
+    state.formation_table[17].after_pages[1] =
+        "参水怪猿的水幕一层层崩塌，化作漫天雨点落下。雨过天晴，第三道封印亮了起来，"
+        "一件闪着寒光的宝物从雨幕中落到了" +
+        hero + "的脚边。";
+    state.formation_table[18].after_pages[1] =
+        "尾火疯虎身上的烈焰渐渐熄灭，它不甘地咆哮着，被一股无形的力量拖回了塔中。"
+        "第四道封印亮起，火光中留下了一面赤红的盾牌。";
+
+    Pages5& roe = state.formation_table[19].after_pages;
+    roe[1] = "柳土魔獐发出一声震天动地的怒吼，脚下的大地裂开一道道深缝。它拼尽最后的"
+             "妖力撞向" +
+             hero + "，却被一道从天而降的剑光拦腰截住。";
+    roe[2] = "那剑光来自锁妖塔顶。五道封印同时亮起，交织成一张金色的大网，将魔獐牢牢"
+             "罩住，一寸一寸地拖回塔中。";
+    roe[3] = "塔门轰然合拢，山谷里的妖气一扫而空。沉寂了许久的鸟鸣声又响了起来，远处的"
+             "村子升起了袅袅炊烟。";
+    roe[4] = hero + "站在塔前，只觉得手中的兵器微微发烫，仿佛吸取了塔顶剑光里的一丝灵气，"
+                    "比从前更加锋利了。";
+    roe[5] = "“神剑的传说，原来是真的。”" + hero +
+             "喃喃自语，转身朝着村子的方向走去。"
+             "那里，还有人在等着好消息。";
+
+    state.formation_table[20].after_pages[1] =
+        "五条蛟龙先后沉入深潭，潭水翻滚了好一阵才平静下来。水面上映出一座古老的石台，"
+        "台上插着一柄锈迹斑斑的长剑，正是" +
+        hero + "苦苦寻找的线索。";
+}
+
+} // namespace
+
+void load_enemies(Game& game) {
+    write_enemy_tables(game.state, enemies, formations);
+    write_after_pages(game.state);
 }
 
 } // namespace lanyu::chapter3

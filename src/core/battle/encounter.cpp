@@ -1,0 +1,184 @@
+// Starting a fight, the waiting values that decide whose turn it is, and the battle box.
+#include "battle/battle.h"
+#include "game.h"
+#include "ui/sound.h"
+#include "ui/windows.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace lanyu {
+
+namespace {
+
+using C = ControlId;
+
+// Sorts the six values of wait_sort from the largest down and answers the first.
+int largest_wait(Game& game) {
+    Table<int, 6>& waits = game.state.wait_sort;
+    std::sort(waits.begin(), waits.end(), std::greater<>());
+    return waits[1];
+}
+
+Character& party_member(Game& game, int who) {
+    return who == 0 ? game.state.hero : game.state.companions[who];
+}
+
+// Aims every member at the first slot and sets every waiting value back to 0.
+void reset_party_for_battle(GameState& state) {
+    state.hero.wait = 0;
+    state.hero.target = 1;
+    for (Character& companion : state.companions) {
+        companion.wait = 0;
+        companion.target = 1;
+    }
+}
+
+void place_enemies(GameState& state, int formation) {
+    // Every battle ends with the field empty; a game loaded in the middle of one must
+    // not leave an enemy of the old fight standing beside the new ones.
+    state.battle_enemies.fill(state.blank_enemy);
+    state.battle_formation = state.formation_table[formation];
+    FormationDef& field = state.battle_formation;
+    for (int k = 1; k <= 5; ++k) {
+        const int kind = field.members[k];
+        if (kind < 1) continue;
+        field.alive_count += 1;
+        EnemyDef& enemy = state.battle_enemies[k];
+        enemy = state.enemy_catalog[kind];
+        enemy.hp = enemy.max_hp;
+        enemy.mp = enemy.max_mp;
+        enemy.slot = k;
+        field.gold_total += enemy.gold_reward;
+    }
+}
+
+} // namespace
+
+bool can_fight(const Character& member, bool is_hero) {
+    return is_hero || (member.level > 0 && member.hp > 0);
+}
+
+bool occupied(const EnemyDef& enemy) {
+    return enemy.level > 0;
+}
+
+Character& acting_member(Game& game) {
+    return party_member(game, game.state.acting_companion);
+}
+
+void start_encounter(Game& game, int formation) {
+    GameState& state = game.state;
+    if (formation < 1 || formation > state.formation_table.size) return;
+    // A formation the chapter never wrote has nobody to fight.
+    if (state.formation_table[formation].members[1] < 1) return;
+    game.rng.reseed();
+    if (game.rng.random(1, state.formation_table[formation].chance) != 1) return;
+
+    game.ui.set_menu_enabled(MenuId::保存游戏, false);
+    game.ui.set_menu_enabled(MenuId::另存游戏, false);
+    game.ui.set_menu_enabled(MenuId::显示当前敌人状态, true);
+    state.battle_result = 0;
+    state.acting_companion = 0;
+    reset_party_for_battle(state);
+    state.battle_actor = state.hero;
+    state.battle_lines.fill("");
+    place_enemies(state, formation);
+    state.hero.target = 1;
+    state.in_battle = 1;
+    state.battle_lines[1] = "敌人出现！";
+
+    state.return_window = WindowId::MainWindow;
+    state.return_control = C::战斗编辑框;
+    game.ui.set_enabled(C::文字编辑框, false);
+    game.ui.set_enabled(C::战斗编辑框, true);
+
+    const std::string& music = state.battle_formation.music;
+    change_music(game, music.empty() ? state.battle_music[game.rng.random(1, 4)] : music);
+
+    advance_waits(game);
+    if (party_max_wait(game) >= enemy_max_wait(game)) {
+        state.acting_companion = next_party_actor(game);
+        state.battle_actor = acting_member(game);
+        state.party_turn = 1;
+        const int shouter = game.rng.random(1, std::max(state.party_size, 1)) - 1;
+        play_sound(game, party_member(game, shouter).voice + "shout");
+    } else {
+        const int shouter = game.rng.random(1, std::max(state.battle_formation.alive_count, 1));
+        play_sound(game, state.battle_enemies[shouter].voice + "shout");
+        state.party_turn = 0;
+    }
+    draw_battle_box(game);
+}
+
+void advance_waits(Game& game) {
+    GameState& state = game.state;
+    state.hero.wait += state.hero.speed + state.hero.speed_bonus;
+    for (Character& companion : state.companions)
+        if (can_fight(companion, false)) companion.wait += companion.speed + companion.speed_bonus;
+    for (EnemyDef& enemy : state.battle_enemies)
+        if (occupied(enemy)) enemy.wait += enemy.speed;
+}
+
+int party_max_wait(Game& game) {
+    GameState& state = game.state;
+    for (int k = 1; k <= companion_slots; ++k) state.wait_sort[k] = state.companions[k].wait;
+    state.wait_sort[6] = state.hero.wait;
+    return largest_wait(game);
+}
+
+int enemy_max_wait(Game& game) {
+    GameState& state = game.state;
+    for (int k = 1; k <= 6; ++k) state.wait_sort[k] = state.battle_enemies[k].wait;
+    return largest_wait(game);
+}
+
+int next_party_actor(const Game& game) {
+    const GameState& state = game.state;
+    int best = state.hero.wait;
+    for (const Character& companion : state.companions) best = std::max(best, companion.wait);
+    for (int k = 1; k <= companion_slots; ++k)
+        if (state.companions[k].wait == best) return k;
+    return 0;
+}
+
+void hand_over_turn(Game& game) {
+    advance_waits(game);
+    pass_turn(game);
+}
+
+void pass_turn(Game& game) {
+    GameState& state = game.state;
+    if (party_max_wait(game) < enemy_max_wait(game)) {
+        state.party_turn = 0;
+        return;
+    }
+    state.acting_companion = next_party_actor(game);
+    state.battle_actor = acting_member(game);
+    state.party_turn = 1;
+}
+
+void draw_battle_box(Game& game) {
+    GameState& state = game.state;
+    for (int i = 1; i <= 6; ++i) {
+        const EnemyDef& enemy = state.battle_enemies[i];
+        state.battle_lines[i + 1] = occupied(enemy)
+                                        ? "\r\n" + std::to_string(i) + "、" + enemy.name +
+                                              "：体力" + std::to_string(enemy.hp) + "，法力" +
+                                              std::to_string(enemy.mp) + "；"
+                                        : "";
+    }
+    state.battle_lines[7] =
+        state.party_turn == 1 ? state.battle_actor.name + "准备进攻！" : "敌方准备进攻！";
+
+    const int target = state.battle_actor.target;
+    const std::string facing = target >= 1 && target <= 6 ? state.battle_enemies[target].name : "";
+    std::string text = state.battle_lines[1] + "\r\n" + state.battle_lines[7];
+    for (int line = 2; line <= 6; ++line) text += state.battle_lines[line];
+    text += "\r\n面向" + facing + "\r\n战场地形：" + state.battle_formation.terrain;
+    game.ui.set_content(C::战斗编辑框, text);
+    focus_control(game, C::战斗编辑框);
+}
+
+} // namespace lanyu

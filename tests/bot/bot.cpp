@@ -1,0 +1,631 @@
+// The bot plays through the same calls a window makes: keys typed into the scene and
+// battle boxes, rows selected in the side panels, buttons clicked, dialogs answered.
+// It reads the game to decide, and never writes to it.
+#include "bot.h"
+
+#include "game.h"
+#include "state/catalogs.h"
+#include "ui/keys.h"
+#include "world/map.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <optional>
+#include <queue>
+#include <tuple>
+
+namespace lanyu::bot {
+
+namespace {
+
+using C = ControlId;
+
+// Answers as a player would: OK to every question, the number the bot has in mind for
+// an input box (which member takes a medicine, which key a skill goes on), otherwise
+// the text already in the box.
+class BotHost : public Host {
+public:
+    std::deque<std::string> answers;
+
+    MessageAnswer message_box(std::string_view, std::string_view, MessageButtons) override {
+        return MessageAnswer::ok;
+    }
+    std::optional<std::string> input_box(std::string_view, std::string_view,
+                                         std::string_view initial, InputKind) override {
+        if (answers.empty()) return std::string(initial);
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> file_dialog(const FileDialogRequest&) override { return {}; }
+    void play_sound(std::string_view, SoundRepeat) override {}
+    void play_music(std::string_view) override {}
+    void stop_music() override {}
+    void open_document(std::string_view) override {}
+    std::filesystem::path program_folder() const override { return "."; }
+    std::optional<std::string> read_file(const std::filesystem::path&) override { return {}; }
+    bool write_file(const std::filesystem::path&, std::string_view) override { return true; }
+};
+
+// The four walking keys and their facing numbers (东 西 南 北).
+struct Direction {
+    char key;
+    int facing, dx, dy;
+};
+constexpr std::array<Direction, 4> directions{
+    {{'f', 1, 1, 0}, {'s', 2, -1, 0}, {'c', 3, 0, -1}, {'e', 4, 0, 1}}};
+
+char opposite(char key) {
+    switch (key) {
+    case 'f':
+        return 's';
+    case 's':
+        return 'f';
+    case 'c':
+        return 'e';
+    default:
+        return 'c';
+    }
+}
+
+struct Place {
+    int x, y, z, facing;
+    auto operator<=>(const Place&) const = default;
+};
+
+struct Move {
+    char key;
+    Place to;
+};
+
+constexpr int medicine_hp = 1;  // 金疮药
+constexpr int medicine_big = 3; // 养生丹
+constexpr int heal_skill = 9;   // 圆和之术
+constexpr int antidote = 17;    // 避毒珠
+
+class Player {
+public:
+    Player(Game& game, BotHost& host, Outcome& out, int limit, bool trace)
+        : g(game), s(game.state), host(host), out(out), limit(limit), trace(trace) {}
+
+    void play(std::span<const Step> route);
+
+private:
+    Game& g;
+    GameState& s;
+    BotHost& host;
+    Outcome& out;
+    int limit;
+    bool trace;
+    std::vector<int> bound; // the hero's skills the bot last put on the keys
+
+    bool spent() const { return out.commands >= limit || !g.running(); }
+    bool finished() const { return s.chapter >= 2; }
+    bool on(C control) const { return g.ui.control(control).enabled; }
+
+    // ---- the player's hands ----
+    void count(bool) { ++out.commands; }
+    void press(C control, int code) { count(g.key_down(control, KeyPress{code, 0})); }
+    void type(C control, char ch) {
+        if (auto key = key_typing(static_cast<char32_t>(ch))) g.key_down(control, *key);
+        count(g.character(control, static_cast<char32_t>(ch)));
+    }
+    void click(C control) { count(g.click(control)); }
+    void pick(C control, int row) { count(g.select(control, row)); }
+
+    // ---- reading the game ----
+    const MapCell& cell(int x, int y, int z) const { return cell_at(s, x, y, z); }
+    Place here() const { return {s.pos_x, s.pos_y, s.pos_z, s.hero.facing}; }
+    bool locked(const MapCell& c) const {
+        return s.progress_1 < c.min_progress_1 || s.progress_2 < c.min_progress_2 ||
+               s.progress_3 < c.min_progress_3 || s.progress_4 < c.min_progress_4 ||
+               s.progress_5 < c.min_progress_5 || s.progress_6 < c.min_progress_6 ||
+               s.progress_7 < c.min_progress_7;
+    }
+    bool open(int x, int y, int z) const {
+        const MapCell& c = cell(x, y, z);
+        return c.block == 0 && !c.name.empty() && !locked(c);
+    }
+    Character& member(int k) { return k == 0 ? s.hero : s.companions[k]; }
+    int row_with_value(C list, int value) const {
+        const auto& rows = g.ui.control(list).rows;
+        for (int r = 1; r < static_cast<int>(rows.size()); ++r)
+            if (rows[static_cast<std::size_t>(r)].value == value) return r;
+        return -1;
+    }
+
+    // ---- whatever the game put in front of the player ----
+    void settle();
+    void fight();
+    bool party_move();
+    std::optional<char> best_key(const Character& actor, const EnemyDef& enemy) const;
+    bool take_in_battle(int item, int member_number);
+
+    // ---- walking ----
+    std::optional<std::vector<Move>> route_to(const Square& goal, bool face_only,
+                                              bool training) const;
+    bool walk_to(const Square& goal, bool face_only = false, bool training = false);
+    bool act_on(const Square& object);
+
+    // ---- errands ----
+    bool buy(const Square& shop, int goods, int amount);
+    void equip(int goods);
+    void bind_skills();
+    void take_outside(int item, int member_number);
+    void patch_up();
+    bool rest();
+    void train(const Square& at, int level);
+    void stock(const Square& shop, int item, int count);
+    void new_game();
+};
+
+void Player::settle() {
+    for (int guard = 0; guard < 200 && !spent(); ++guard) {
+        if (trace && on(C::战斗编辑框) && s.battle_formation.story_battle > 0 && s.party_turn == 0)
+            std::fprintf(stderr, "    %s | hero %d/%d mp %d | %s %d/%d\n",
+                         s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
+                         s.companions[1].name.c_str(), s.companions[1].hp, s.companions[1].max_hp);
+        if (on(C::战斗编辑框)) {
+            fight();
+        } else if (on(C::情节编辑框)) {
+            press(C::情节编辑框, key::escape);
+        } else if (g.ui.window(WindowId::ShopWindow).open) {
+            count(g.close_box(WindowId::ShopWindow));
+        } else {
+            return;
+        }
+    }
+}
+
+// ---- battle ----
+
+// The expected damage of a skill on an enemy, by the rule of the blow.
+double expected(const GameState& s, const Character& actor, const SkillDef& skill,
+                const EnemyDef& enemy) {
+    double d = 0;
+    const GearDef* weapon = actor.weapon > 0 ? &s.gear_catalog[actor.weapon] : nullptr;
+    const bool armed = weapon && skill.needs_weapon > 0;
+    if (skill.phys_power > 0) {
+        double part = actor.phys_attack + actor.phys_attack_bonus + skill.phys_power -
+                      enemy.phys_defense + actor.wisdom / 40.0;
+        if (armed)
+            part += weapon->phys_attack_base + weapon->phys_attack_per_level * actor.weapon_level;
+        d += std::max(0.0, part);
+    }
+    if (skill.spell_power > 0) {
+        double part = actor.spell_attack + actor.spell_attack_bonus - enemy.spell_defense +
+                      actor.wisdom / 40.0;
+        if (armed)
+            part += weapon->spell_attack_base + weapon->spell_attack_per_level * actor.weapon_level;
+        d += std::max(0.0, part);
+    }
+    const double reach = (actor.agility + actor.agility_bonus) * skill.hit_rate;
+    const double hit = enemy.agility > 0 ? std::min(1.0, reach * 0.6 / enemy.agility) : 1.0;
+    if (skill.kind == 2) d *= 1.5;
+    return d * hit;
+}
+
+std::optional<char> Player::best_key(const Character& actor, const EnemyDef& enemy) const {
+    std::optional<char> best;
+    double most = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const int number = actor.battle_skills[k];
+        if (number <= 0) continue;
+        const SkillDef& skill = s.skill_catalog[number];
+        if (skill.kind != 0 && skill.kind != 2) continue;
+        if (actor.level < skill.min_level || actor.hp < skill.hp_min || actor.mp < skill.mp_cost)
+            continue;
+        if (skill.needs_weapon > 0 && actor.weapon_level <= 0) continue;
+        const double d = expected(s, actor, skill, enemy) + 0.01 * k;
+        if (!best || d > most) {
+            best = "uiojkl"[k - 1];
+            most = d;
+        }
+    }
+    return best;
+}
+
+bool Player::take_in_battle(int item, int member_number) {
+    if (s.item_catalog[item].quantity <= 0) return false;
+    press(C::战斗编辑框, key::function(2));
+    const int row = row_with_value(C::物品列表框, item);
+    if (row < 0 || !on(C::物品列表框)) {
+        if (on(C::物品列表框)) press(C::物品列表框, key::escape);
+        return false;
+    }
+    pick(C::物品列表框, row);
+    if (s.party_size > 1) host.answers.push_back(std::to_string(member_number));
+    click(C::服用按钮);
+    host.answers.clear();
+    if (on(C::物品列表框)) press(C::物品列表框, key::escape);
+    return true;
+}
+
+// One move of the member whose turn it is. False when it found nothing to do.
+bool Player::party_move() {
+    const int k = s.acting_companion;
+    const Character& own = member(k);
+    const Character& actor = s.battle_actor;
+    if (own.hp * 100 < own.max_hp * 40) {
+        for (int key = 1; key <= 6; ++key) {
+            const int number = actor.battle_skills[key];
+            if (number > 0 && s.skill_catalog[number].kind == 1 &&
+                actor.mp >= s.skill_catalog[number].mp_cost &&
+                actor.level >= s.skill_catalog[number].min_level) {
+                type(C::战斗编辑框, "uiojkl"[key - 1]);
+                return true;
+            }
+        }
+        for (int item : {medicine_big, medicine_hp})
+            if (take_in_battle(item, k + 1)) return true;
+    }
+    if (own.poison_turns > 0 && own.poison_strength * 4 > own.hp && take_in_battle(antidote, k + 1))
+        return true;
+    // The weakest enemy standing; but a leader whose fall ends the fight comes first.
+    int target = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const EnemyDef& e = s.battle_enemies[slot];
+        if (e.level <= 0 || e.hp <= 0) continue;
+        const EnemyDef* best = target ? &s.battle_enemies[target] : nullptr;
+        if (!best || std::pair(-e.is_boss, e.hp) < std::pair(-best->is_boss, best->hp))
+            target = slot;
+    }
+    if (target == 0) return false;
+    if (actor.target != target) type(C::战斗编辑框, static_cast<char>('0' + target));
+    const auto key = best_key(s.battle_actor, s.battle_enemies[target]);
+    if (!key) return false;
+    type(C::战斗编辑框, *key);
+    return true;
+}
+
+void Player::fight() {
+    ++out.battles;
+    if (s.battle_formation.story_battle > 0) out.boss_levels.push_back(s.hero.level);
+    int stuck = 0;
+    while (on(C::战斗编辑框) && !spent()) {
+        if (s.party_turn == 0) {
+            if (trace && s.battle_formation.story_battle > 0)
+                std::fprintf(stderr, "    %s | hero %d/%d mp %d | %d/%d\n",
+                             s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
+                             s.companions[1].hp, s.companions[1].max_hp);
+            press(C::战斗编辑框, key::space);
+            continue;
+        }
+        const auto before = std::tuple(s.party_turn, s.acting_companion, s.battle_lines[1]);
+        if (!party_move() ||
+            before == std::tuple(s.party_turn, s.acting_companion, s.battle_lines[1])) {
+            // Nothing useful to do: let the enemies have their turn.
+            if (++stuck > 3) {
+                press(C::战斗编辑框, key::space);
+                stuck = 0;
+            }
+        }
+    }
+    if (trace && s.battle_formation.story_battle > 0)
+        std::fprintf(stderr, "  story battle over: result %d, hero %d/%d\n", s.battle_result,
+                     s.hero.hp, s.hero.max_hp);
+}
+
+// ---- walking ----
+
+// The cheapest key sequence to the goal (or, with face_only, to a square beside it,
+// facing it), over the game's own moves: steps, turns, leaps, jumps and stairs.
+std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_only,
+                                                  bool training) const {
+    const auto arrived = [&](const Place& p) {
+        if (!face_only) return p.x == goal.x && p.y == goal.y && p.z == goal.z;
+        if (p.z != goal.z || p.facing < 1) return false;
+        const Direction& d = directions[static_cast<std::size_t>(p.facing - 1)];
+        return p.x + d.dx == goal.x && p.y + d.dy == goal.y;
+    };
+    const auto cost_of = [&](int x, int y, int z) {
+        if (x == goal.x && y == goal.y && z == goal.z) return 1;
+        const int code = cell(x, y, z).event_code;
+        const int n = code % 100;
+        if (code >= 1 && code <= 100) return training ? 1 : 6; // encounters
+        if (code >= 301 && code <= 400) return -1;             // traps
+        if (code == 203) return -1;                            // the inn's room costs money
+        // Story and battle events only once they are done (their pages are read again).
+        if (code >= 501 && code <= 600) return s.progress_2 >= n ? 3 : -1;
+        if (code >= 601 && code <= 700) return s.progress_3 >= n ? 3 : -1;
+        if (code >= 1000) return -1;
+        return 1;
+    };
+    std::map<Place, std::pair<int, std::optional<std::pair<Place, char>>>> seen;
+    using Entry = std::pair<int, Place>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> todo;
+    const Place start = here();
+    seen[start] = {0, std::nullopt};
+    todo.push({0, start});
+    std::optional<Place> end;
+    while (!todo.empty()) {
+        auto [d, p] = todo.top();
+        todo.pop();
+        if (seen[p].first < d) continue;
+        if (arrived(p)) {
+            end = p;
+            break;
+        }
+        const auto offer = [&](Place q, char key, int step) {
+            if (step < 0) return;
+            auto it = seen.find(q);
+            if (it != seen.end() && it->second.first <= d + step) return;
+            seen[q] = {d + step, std::pair{p, key}};
+            todo.push({d + step, q});
+        };
+        for (const Direction& dir : directions) {
+            const int x = p.x + dir.dx, y = p.y + dir.dy;
+            if (open(x, y, p.z))
+                offer({x, y, p.z, dir.facing}, dir.key, cost_of(x, y, p.z));
+            else
+                offer({p.x, p.y, p.z, dir.facing}, dir.key, 1); // bumps and turns
+            if (p.facing != dir.facing) continue;
+            const MapCell& ahead = cell(x, y, p.z);
+            if ((ahead.name.empty() || ahead.block < 1) && !open(x, y, p.z) &&
+                open(x + dir.dx, y + dir.dy, p.z))
+                offer({x + dir.dx, y + dir.dy, p.z, dir.facing}, 'g',
+                      cost_of(x + dir.dx, y + dir.dy, p.z));
+            if (cell(p.x, p.y, p.z + 1).name.empty() && open(x, y, p.z + 1))
+                offer({x, y, p.z + 1, dir.facing}, 'r', cost_of(x, y, p.z + 1));
+            if (ahead.name.empty() && open(x, y, p.z - 1))
+                offer({x, y, p.z - 1, dir.facing}, 'v', cost_of(x, y, p.z - 1));
+        }
+        const int exits = (cell(p.x, p.y, p.z).area_code % 100) / 10;
+        if ((exits == 1 || exits == 3) && open(p.x, p.y, p.z - 1))
+            offer({p.x, p.y, p.z - 1, p.facing}, 'x', cost_of(p.x, p.y, p.z - 1));
+        if ((exits == 2 || exits == 3) && open(p.x, p.y, p.z + 1))
+            offer({p.x, p.y, p.z + 1, p.facing}, 'w', cost_of(p.x, p.y, p.z + 1));
+    }
+    if (!end) return std::nullopt;
+    std::vector<Move> moves;
+    for (Place p = *end; seen[p].second; p = seen[p].second->first)
+        moves.push_back({seen[p].second->second, p});
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+}
+
+// Walks until it stands on the goal (or faces it), planning again whenever a fight, a
+// page or a flight moved it elsewhere. False when there is no way there.
+bool Player::walk_to(const Square& goal, bool face_only, bool training) {
+    for (int attempt = 0; attempt < 50 && !spent() && !finished(); ++attempt) {
+        settle();
+        if (spent() || finished()) return false;
+        const auto moves = route_to(goal, face_only, training);
+        if (!moves) return false;
+        bool off_course = false;
+        for (const Move& move : *moves) {
+            type(C::文字编辑框, move.key);
+            if (trace && (here() != move.to || !on(C::文字编辑框)))
+                std::fprintf(stderr,
+                             "  off course: key %c wanted %d,%d,%d facing %d, at %d,%d,%d facing "
+                             "%d plot %d\n",
+                             move.key, move.to.x, move.to.y, move.to.z, move.to.facing, s.pos_x,
+                             s.pos_y, s.pos_z, s.hero.facing, on(C::情节编辑框) ? 1 : 0);
+            if (!on(C::文字编辑框) || here() != move.to) {
+                off_course = true;
+                break;
+            }
+        }
+        if (!off_course) return true;
+    }
+    return false;
+}
+
+bool Player::act_on(const Square& object) {
+    if (!walk_to(object, true)) return false;
+    type(C::文字编辑框, 'd');
+    settle();
+    return true;
+}
+
+// ---- errands ----
+
+bool Player::buy(const Square& shop, int goods, int amount) {
+    if (!walk_to(shop, true)) return false;
+    type(C::文字编辑框, 'd');
+    if (!g.ui.window(WindowId::ShopWindow).open) return false;
+    const int row = row_with_value(C::商品列表框, goods);
+    if (row > 0) {
+        pick(C::商品列表框, row);
+        count(g.text_changed(C::数量编辑框, std::to_string(amount)));
+        if (on(C::买入按钮)) click(C::买入按钮);
+    }
+    count(g.close_box(WindowId::ShopWindow));
+    settle();
+    return row > 0;
+}
+
+void Player::equip(int goods) {
+    const int gear = goods - 100;
+    if (gear <= 0 || s.gear_catalog[gear].level <= 0) return;
+    press(C::文字编辑框, key::function(4));
+    int row = row_with_value(C::武器列表框, gear);
+    if (row < 0) row = row_with_value(C::武器列表框, goods);
+    if (row > 0) {
+        pick(C::武器列表框, row);
+        if (on(C::装备按钮)) click(C::装备按钮);
+    }
+    if (on(C::武器列表框)) press(C::武器列表框, key::escape);
+    settle();
+}
+
+// Puts the hero's best skills on the six keys: the strongest blows, and the healing art
+// once it is learnt.
+void Player::bind_skills() {
+    std::vector<int> known;
+    for (int n = 1; n <= 32; ++n)
+        if (hero_knows(s, n) && s.skill_catalog[n].kind <= 2) known.push_back(n);
+    if (known == bound) return;
+    std::vector<int> chosen;
+    if (std::find(known.begin(), known.end(), heal_skill) != known.end())
+        chosen.push_back(heal_skill);
+    EnemyDef dummy;
+    dummy.phys_defense = dummy.spell_defense = 150;
+    dummy.agility = 150;
+    std::vector<int> blows;
+    for (int n : known)
+        if (s.skill_catalog[n].kind != 1) blows.push_back(n);
+    std::sort(blows.begin(), blows.end(), [&](int a, int b) {
+        return expected(s, s.hero, s.skill_catalog[a], dummy) >
+               expected(s, s.hero, s.skill_catalog[b], dummy);
+    });
+    for (int n : blows)
+        if (chosen.size() < 6) chosen.push_back(n);
+    press(C::文字编辑框, key::function(3));
+    for (std::size_t k = 0; k < chosen.size() && on(C::技能列表框); ++k) {
+        const int row = row_with_value(C::技能列表框, chosen[k]);
+        if (row < 0) continue;
+        pick(C::技能列表框, row);
+        if (!on(C::激发按钮)) continue;
+        host.answers.push_back(std::to_string(k + 1));
+        click(C::激发按钮);
+        host.answers.clear();
+    }
+    if (on(C::技能列表框)) press(C::技能列表框, key::escape);
+    settle();
+    bound = known;
+}
+
+void Player::take_outside(int item, int member_number) {
+    press(C::文字编辑框, key::function(2));
+    const int row = row_with_value(C::物品列表框, item);
+    if (row > 0) {
+        pick(C::物品列表框, row);
+        if (s.party_size > 1) host.answers.push_back(std::to_string(member_number));
+        if (on(C::服用按钮)) click(C::服用按钮);
+        host.answers.clear();
+    }
+    if (on(C::物品列表框)) press(C::物品列表框, key::escape);
+    settle();
+}
+
+// Medicine for whoever is low; the inn when it runs out.
+void Player::patch_up() {
+    bind_skills();
+    for (int k = 0; k <= 1; ++k) {
+        for (int tries = 0; tries < 4; ++tries) {
+            const Character& m = member(k);
+            if (m.level <= 0 || m.hp <= 0 || m.hp * 100 >= m.max_hp * 60) break;
+            const int item = s.item_catalog[medicine_big].quantity > 0 ? medicine_big : medicine_hp;
+            if (s.item_catalog[item].quantity <= 0) break;
+            take_outside(item, k + 1);
+        }
+    }
+    const bool fallen = s.party_size > 1 && s.companions[1].level > 0 && s.companions[1].hp <= 0;
+    if (s.hero.hp * 100 < s.hero.max_hp * 50 || fallen) rest();
+}
+
+bool Player::rest() {
+    if (s.party_size > 1 && s.companions[1].level > 0 && s.companions[1].hp <= 0 && s.gold >= 50)
+        walk_to(healer);
+    if (s.gold < 5 * s.party_size) return false;
+    // Off the inn's room and back onto it: each arrival is a night's sleep.
+    if (here().x == inn_room.x && here().y == inn_room.y && here().z == inn_room.z)
+        type(C::文字编辑框, 'x');
+    return walk_to(inn_room);
+}
+
+void Player::train(const Square& at, int level) {
+    // Gives up when a long stretch brings no experience at all.
+    int idle = 0, last_exp = s.hero.exp, last_level = s.hero.level;
+    while (s.hero.level < level && !spent() && !finished() && idle < 200) {
+        if (s.hero.exp != last_exp || s.hero.level != last_level) idle = 0;
+        ++idle;
+        last_exp = s.hero.exp;
+        last_level = s.hero.level;
+        patch_up();
+        if (!walk_to(at, false, true)) return;
+        // Step off and back on: every arrival may meet the group waiting there.
+        for (const Direction& d : directions) {
+            if (!open(at.x + d.dx, at.y + d.dy, at.z)) continue;
+            const char back = opposite(d.key);
+            type(C::文字编辑框, d.key);
+            settle();
+            if (here().x == at.x + d.dx && here().y == at.y + d.dy) type(C::文字编辑框, back);
+            settle();
+            break;
+        }
+        bind_skills();
+    }
+}
+
+void Player::stock(const Square& shop, int item, int count) {
+    const int price = s.item_catalog[item].buy_price;
+    const int reserve = 10 * s.party_size;
+    const int have = s.item_catalog[item].quantity;
+    if (price <= 0 || have >= count) return;
+    const int affordable = (s.gold - reserve) / price;
+    const int wanted = std::min(count - have, affordable);
+    if (wanted > 0) buy(shop, item, wanted);
+}
+
+void Player::new_game() {
+    count(g.choose(MenuId::进入新游戏));
+    for (int i = 0; i < 5; ++i) click(C::体格按钮);
+    for (int i = 0; i < 3; ++i) click(C::身法按钮);
+    click(C::确定按钮);
+    settle();
+}
+
+void Player::play(std::span<const Step> route) {
+    new_game();
+    bind_skills();
+    for (const Step& step : route) {
+        if (spent() || finished()) break;
+        if (trace)
+            std::fprintf(
+                stderr,
+                "%6d  at %d,%d,%d  level %d  hp %d/%d  gold %d  progress %d%d%d%d%d%d  %s\n",
+                out.commands, s.pos_x, s.pos_y, s.pos_z, s.hero.level, s.hero.hp, s.hero.max_hp,
+                s.gold, s.progress_1, s.progress_2, s.progress_3, s.progress_4, s.progress_5,
+                s.progress_6, std::string(step.note).c_str());
+        switch (step.what) {
+        case Do::go:
+            patch_up();
+            if (!walk_to(step.at) && !finished()) out.stopped_at = std::string(step.note);
+            settle();
+            break;
+        case Do::act:
+            act_on(step.at);
+            break;
+        case Do::buy:
+            buy(step.at, step.goods, step.count);
+            break;
+        case Do::equip:
+            equip(step.goods);
+            break;
+        case Do::train:
+            train(step.at, step.count);
+            break;
+        case Do::rest:
+            rest();
+            break;
+        case Do::stock:
+            stock(step.at, step.goods, step.count);
+            break;
+        }
+        if (!out.stopped_at.empty()) break;
+    }
+    settle();
+    if (!g.running()) out.deaths = 1;
+    out.finished = finished();
+    if (!out.finished && out.stopped_at.empty())
+        out.stopped_at = g.running() ? "out of commands" : "defeated";
+}
+
+} // namespace
+
+Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace) {
+    BotHost host;
+    Game game(host, seed);
+    game.start();
+    Outcome out;
+    out.seed = seed;
+    Player(game, host, out, command_limit, trace).play(route);
+    return out;
+}
+
+} // namespace lanyu::bot

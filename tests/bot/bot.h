@@ -1,0 +1,30 @@
+// An autoplay bot: plays chapter 1 from a new game through the game's own handlers, as
+// a patient player would, and reports how it went.
+#pragma once
+
+#include "walkthrough.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lanyu::bot {
+
+struct Outcome {
+    std::uint64_t seed = 0;
+    bool finished = false; // the chapter reward ran and chapter 2 opened
+    int commands = 0;      // keys typed, buttons clicked, rows selected, boxes closed
+    int battles = 0;
+    int deaths = 0;               // games lost (the run stops at the first)
+    std::vector<int> boss_levels; // the hero's level at each story battle
+    std::string stopped_at;       // the step it could not get past, when it did not finish
+};
+
+// Plays `route` with the game's random source fixed by `seed`; gives up after
+// `command_limit` commands.
+// With `trace`, each step is reported on the standard error as it begins.
+Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit,
+             bool trace = false);
+
+} // namespace lanyu::bot
