@@ -64,8 +64,11 @@ TEST_F(PlotBox, AStoryFollowUpGivesTheEventsToolBeforeItsCode) {
     open({"事件"}, after_story);
     key(key::escape);
     EXPECT_EQ(game.state.progress_5, 1);
-    EXPECT_EQ(host.sounds, Sounds{"get"});
-    EXPECT_EQ(host.messages, Messages{"|风云得到了银钥匙"});
+    ASSERT_FALSE(host.sounds.empty());
+    EXPECT_EQ(host.sounds.front(), "get");
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.front(), "|风云得到了银钥匙") << "the tool comes before the code's joining";
+    EXPECT_TRUE(in_party(game.state.companions[1])) << "code 1: 小比 joins";
     EXPECT_EQ(focused(), C::文字编辑框);
     EXPECT_TRUE(scene().ends_with("坐标：X1；Y1；Z0。"));
 
