@@ -3,6 +3,7 @@
 #include "game.h"
 #include "save/save.h"
 #include "state/catalogs.h"
+#include "story/companions.h"
 #include "support/recording_host.h"
 #include "ui/windows.h"
 #include "util/files.h"
@@ -465,6 +466,11 @@ TEST_F(RealGameTest, SavingAndLoadingKeepsEverySavedField) {
                 }
             }
     ASSERT_NE(zone, 0) << "chapter 1 has a building with music of its own";
+    party_story_code(game, 1); // 小比 joins
+    ASSERT_EQ(s.party_size, 2);
+    s.companions[1].hp -= 5;
+    s.companions[1].exp = 33;
+    s.companions[1].poison_turns = 2;
     s.hero.exp = 17;
     s.hero.hp = 7;
     s.hero.poison_strength = 3;
@@ -483,6 +489,7 @@ TEST_F(RealGameTest, SavingAndLoadingKeepsEverySavedField) {
     // The player goes on, switches notices off, and then loads.
     s.gold = 0;
     s.hero.exp = 0;
+    s.companions[1].hp = 1;
     s.hero.battle_skills[4] = 0;
     s.item_catalog[1].quantity = 0;
     s.gear_catalog[2].level = 0;
@@ -509,8 +516,13 @@ TEST_F(RealGameTest, SavingAndLoadingKeepsEverySavedField) {
     EXPECT_EQ(game.ui.focus().control, C::文字编辑框);
     EXPECT_TRUE(game.ui.menu(MenuId::保存游戏).enabled);
     EXPECT_FALSE(game.ui.control(C::文字编辑框).content.empty());
-    // The lists show the loaded inventory.
+    // The lists show the loaded inventory, and the companion is back with his stats.
     EXPECT_EQ(game.ui.control(C::物品列表框).rows.size(), 2u);
+    EXPECT_EQ(s.companions[1].name, "小比");
+    EXPECT_GT(s.companions[1].max_hp, s.companions[1].hp);
+    const auto& skill_rows = game.ui.control(C::技能列表框).rows;
+    EXPECT_TRUE(std::any_of(skill_rows.begin(), skill_rows.end(),
+                            [](const ListRow& row) { return row.text == "小比的技能；激发键"; }));
 
     // The next save writes the loaded file again, unchanged.
     const std::string before = read_whole_file(file("real.gsav")).value();
@@ -530,8 +542,30 @@ TEST_F(RealGameTest, AFinishedGameOfAnEarlierChapterGoesOnWithTheNext) {
     EXPECT_EQ(s.game_finished, 0);
     EXPECT_EQ(s.chapter, 2);
     EXPECT_EQ(s.hero.hp, s.hero.max_hp);
+    EXPECT_GT(s.hero.hp, 3);
     // The chapter opens with its first pages.
     EXPECT_TRUE(game.ui.control(C::情节编辑框).enabled);
+}
+
+TEST_F(RealGameTest, TheEndOfTheLastChapterWritesTheFinishedGame) {
+    game.state.chapter = game.state.chapter_count;
+    host.file_answers.push_back(file("end.gsav"));
+    next_chapter(game);
+    EXPECT_FALSE(game.running());
+    const auto lines = read_save_file(read_whole_file(file("end.gsav")).value_or(""));
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(verify_save_lines(*lines, 3));
+    EXPECT_EQ((*lines)[14].back(), '1');
+    EXPECT_EQ((*lines)[10].substr(9), "04");
+
+    // Loading it in a new run of the program shows the completion and ends the program.
+    RecordingHost next_host;
+    Game next(next_host, 8);
+    next.start();
+    next_host.file_answers.push_back(file("end.gsav"));
+    next.choose(MenuId::继续以前的游戏);
+    EXPECT_EQ(next_host.messages.back(), "|游戏过关!\r\n尽请期待最新版本的岚域,谢谢!");
+    EXPECT_FALSE(next.running());
 }
 
 } // namespace

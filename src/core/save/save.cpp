@@ -5,6 +5,7 @@
 #include "party/actions.h"
 #include "party/lists.h"
 #include "state/titles.h"
+#include "story/growth.h"
 #include "ui/menus.h"
 #include "ui/setup.h"
 #include "ui/sound.h"
@@ -357,6 +358,16 @@ void restore_game(Game& game, const SaveLines& lines) {
     clear_bindings(state);
     apply_save_lines(state, lines);
     setup_game(game);
+    // The chapter's people loader writes each companion afresh, as he waits to join;
+    // the saved companions take their places again once their records are written.
+    const SavedGame saved = unpack(lines);
+    for (int k = 0; k < companion_slots; ++k) {
+        Character& companion = state.companions[k + 1];
+        restore_person(saved.companions[k], companion);
+        if (in_party(companion)) derive_stats(game, companion);
+    }
+    fill_skill_list(game);
+    fill_gear_list(game);
     update_mood(state.hero);
     for (Character& companion : state.companions)
         if (companion.level >= 1 && companion.hp >= 1) update_mood(companion);
