@@ -283,7 +283,10 @@ bool Player::party_move() {
 
 void Player::fight() {
     ++out.battles;
-    if (s.battle_formation.story_battle > 0) out.boss_levels.push_back(s.hero.level);
+    if (s.battle_formation.story_battle > 0) {
+        out.boss_levels.push_back(s.hero.level);
+        out.companion_levels.push_back(s.party_size > 1 ? s.companions[1].level : 0);
+    }
     int stuck = 0;
     while (on(C::战斗编辑框) && !spent()) {
         if (s.party_turn == 0) {

@@ -16,9 +16,10 @@ struct Outcome {
     bool finished = false; // the chapter reward ran and chapter 2 opened
     int commands = 0;      // keys typed, buttons clicked, rows selected, boxes closed
     int battles = 0;
-    int deaths = 0;               // games lost (the run stops at the first)
-    std::vector<int> boss_levels; // the hero's level at each story battle
-    std::string stopped_at;       // the step it could not get past, when it did not finish
+    int deaths = 0;                    // games lost (the run stops at the first)
+    std::vector<int> boss_levels;      // the hero's level at each story battle
+    std::vector<int> companion_levels; // 小比's at each (0 before she joins)
+    std::string stopped_at;            // the step it could not get past, when it did not finish
 };
 
 // Plays `route` with the game's random source fixed by `seed`; gives up after

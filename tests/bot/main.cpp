@@ -37,17 +37,20 @@ int main(int argc, char** argv) {
             limit = number(value, limit);
         }
     }
-    std::printf(
-        "seed  finished  commands  battles  deaths  hero level at story battles  stopped at\n");
+    std::printf("seed  finished  commands  battles  deaths  levels at story battles (hero+小比)  "
+                "stopped at\n");
     int done = 0;
     std::vector<int> used;
     for (int seed = first; seed <= last; ++seed) {
         const auto out =
             lanyu::bot::play(static_cast<std::uint64_t>(seed), lanyu::bot::chapter1, limit, trace);
         std::string levels;
-        for (int level : out.boss_levels)
-            levels += (levels.empty() ? "" : ",") + std::to_string(level);
-        std::printf("%4d  %-8s  %8d  %7d  %6d  %-28s  %s\n", seed, out.finished ? "yes" : "no",
+        for (std::size_t i = 0; i < out.boss_levels.size(); ++i) {
+            levels += (i ? " " : "") + std::to_string(out.boss_levels[i]);
+            if (out.companion_levels[i] > 0)
+                levels += "+" + std::to_string(out.companion_levels[i]);
+        }
+        std::printf("%4d  %-8s  %8d  %7d  %6d  %-35s  %s\n", seed, out.finished ? "yes" : "no",
                     out.commands, out.battles, out.deaths, levels.c_str(), out.stopped_at.c_str());
         if (out.finished) {
             ++done;
