@@ -24,6 +24,7 @@ public:
     std::vector<std::string> sounds;   // "name" or "name(loop)"
     std::vector<std::string> music;    // "name", or "-" for stop
     std::vector<std::string> documents;
+    std::vector<std::string> inputs; // "title|prompt|initial|text" or "...|integer"
 
     MessageAnswer message_box(std::string_view text, std::string_view title,
                               MessageButtons) override {
@@ -33,8 +34,11 @@ public:
         message_answers.pop_front();
         return answer;
     }
-    std::optional<std::string> input_box(std::string_view, std::string_view, std::string_view,
-                                         InputKind) override {
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view title,
+                                         std::string_view initial, InputKind kind) override {
+        inputs.push_back(std::string(title) + "|" + std::string(prompt) + "|" +
+                         std::string(initial) +
+                         (kind == InputKind::integer ? "|integer" : "|text"));
         if (input_answers.empty()) return std::nullopt;
         auto answer = input_answers.front();
         input_answers.pop_front();

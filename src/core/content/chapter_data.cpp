@@ -94,6 +94,21 @@ void write_talk_sounds(GameState& state, std::span<const NumberedSound> sounds) 
     for (const NumberedSound& entry : sounds) state.talk_table[entry.number].sound = entry.sound;
 }
 
+void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::string_view sound) {
+    for (const RiddleRow& row : rows) {
+        PuzzleDef& riddle = state.puzzle_table[row.number];
+        riddle.title = row.title;
+        riddle.prompt = row.prompt;
+        riddle.initial = row.initial;
+        riddle.input_mode = static_cast<int>(row.input);
+        riddle.answer_count = 0;
+        for (std::string_view answer : row.answers)
+            if (!answer.empty()) riddle.answers[++riddle.answer_count] = answer;
+        riddle.wrong_text = row.wrong_text;
+        riddle.sound = sound;
+    }
+}
+
 void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts) {
     pages.fill({});
     int page = 1;

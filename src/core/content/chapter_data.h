@@ -69,6 +69,20 @@ void write_plot_sounds(GameState& state, std::span<const NumberedSound> sounds);
 void write_story_sounds(GameState& state, std::span<const NumberedSound> sounds);
 void write_talk_sounds(GameState& state, std::span<const NumberedSound> sounds);
 
+// A riddle asked when the pages of scene `number` close; its answers are compared whole,
+// letter case and all. The right-answer text is written apart, in the asker's voice.
+enum class Input { text = 1, number = 2 };
+struct RiddleRow {
+    int number;
+    std::string_view title;
+    Input input;
+    std::string_view initial;
+    std::array<std::string_view, 10> answers;
+    std::string_view prompt;
+    std::string_view wrong_text;
+};
+void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::string_view sound);
+
 // Five pages from a list of up to five.
 void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts);
 

@@ -84,6 +84,7 @@ void start_new_game(Game& game) {
     leave_no_game(game);
     game.ui.set_window_enabled(WindowId::MainWindow, false);
     open_window(game, WindowId::CreationWindow);
+    focus_control(game, C::注册编辑框);
 }
 
 void clear_chapter(Game& game) {

@@ -8,16 +8,28 @@ namespace lanyu::chapter3 {
 
 namespace {
 
+// The chapter's map is drawn with the chapter's story; until then the road from the start
+// square to the centre the teleport item leads back to.
 // clang-format off
-// glyph  name        block  area   detail
+// glyph  name             block  area
 constexpr std::array legend{
-    SquareKind{',', "平地", 0, 0},
+    SquareKind{',', "村路",       0, 0},
+    SquareKind{'C', "莫花村中心", 0, 1000},
 };
 // clang-format on
 
 constexpr std::array levels{
     Level{.z = 6, .west = 6, .south = 3, .drawing = R"(
-,
+.................C
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+,,,,,,,,,,,,,,,,,,
 )"},
 };
 constexpr std::array<Square, 0> squares{};
