@@ -250,11 +250,13 @@ std::int64_t packed_value(std::string_view text) {
     return *signed_number(text);
 }
 
+// The fields of the packed keys; a key not in its form gives zeros.
 SavedGame unpack(const SaveLines& lines) {
     SavedGame g;
     each_field(g, [&](int key, int position, int width, int& value) {
         const std::string& text = lines[key];
         value = 0;
+        if (!packed_form(text)) return;
         for (int i = 0; i < width; ++i)
             value = value * 10 + (text[static_cast<std::size_t>(position - 1 + i)] - '0');
     });
