@@ -4,6 +4,7 @@
 #include "save/save.h"
 #include "state/catalogs.h"
 #include "story/companions.h"
+#include "story/plot.h"
 #include "support/recording_host.h"
 #include "ui/windows.h"
 #include "util/files.h"
@@ -566,6 +567,19 @@ TEST_F(RealGameTest, TheEndOfTheLastChapterWritesTheFinishedGame) {
     next.choose(MenuId::继续以前的游戏);
     EXPECT_EQ(next_host.messages.back(), "|游戏过关!\r\n尽请期待最新版本的岚域,谢谢!");
     EXPECT_FALSE(next.running());
+}
+
+TEST_F(RealGameTest, ALoadWhileStoryPagesAreOpenPutsThemAway) {
+    save_as("calm.gsav");
+    // Pages whose closing would start a fight of the game that is being left.
+    open_plot(game, std::vector<std::string>{"一页"}, after_talk);
+    ASSERT_TRUE(game.ui.control(C::情节编辑框).enabled);
+    load("calm.gsav");
+    EXPECT_FALSE(game.ui.control(C::情节编辑框).enabled);
+    EXPECT_EQ(game.state.plot_after, 0);
+    EXPECT_FALSE(game.key_down(C::情节编辑框, {key::escape, no_modifier}));
+    EXPECT_EQ(game.state.in_battle, 0);
+    EXPECT_EQ(game.ui.focus().control, C::文字编辑框);
 }
 
 } // namespace

@@ -250,11 +250,13 @@ std::int64_t packed_value(std::string_view text) {
     return *signed_number(text);
 }
 
+// The fields of the packed keys; a key not in its form gives zeros.
 SavedGame unpack(const SaveLines& lines) {
     SavedGame g;
     each_field(g, [&](int key, int position, int width, int& value) {
         const std::string& text = lines[key];
         value = 0;
+        if (!packed_form(text)) return;
         for (int i = 0; i < width; ++i)
             value = value * 10 + (text[static_cast<std::size_t>(position - 1 + i)] - '0');
     });
@@ -337,7 +339,16 @@ void end_battle_for_load(Game& game) {
     game.ui.clear_rows(C::敌人列表框);
     game.ui.set_content(C::敌人编辑框, "");
     game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
-    // An open side panel is put away too; the set-up gives the scene box the focus.
+}
+
+// Whatever the running game had open goes away with it: its fight, the story pages
+// being read (whose follow-up belongs to that game), a side panel. The set-up then
+// gives the scene box the focus.
+void put_away_running_game(Game& game) {
+    GameState& state = game.state;
+    if (state.in_battle != 0) end_battle_for_load(game);
+    state.plot_after = 0;
+    game.ui.set_enabled(C::情节编辑框, false);
     if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
     if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
 }
@@ -350,7 +361,7 @@ void clear_bindings(GameState& state) {
 
 void restore_game(Game& game, const SaveLines& lines) {
     GameState& state = game.state;
-    if (state.in_battle != 0) end_battle_for_load(game);
+    put_away_running_game(game);
     clear_chapter(game);
     init_settings(game);
     // Every notice switch is on again, and the menu shows it.
