@@ -88,8 +88,9 @@ constexpr int antidote = 17;    // 避毒珠
 
 class Player {
 public:
-    Player(Game& game, BotHost& host, Outcome& out, int limit, bool trace)
-        : g(game), s(game.state), host(host), out(out), limit(limit), trace(trace) {}
+    Player(Game& game, BotHost& host, Outcome& out, int limit, bool trace, const Watcher* watcher)
+        : g(game), s(game.state), host(host), out(out), limit(limit), trace(trace),
+          watcher(watcher) {}
 
     void play(std::span<const Step> route);
 
@@ -100,7 +101,12 @@ private:
     Outcome& out;
     int limit;
     bool trace;
-    std::vector<int> bound; // the hero's skills the bot last put on the keys
+    const Watcher* watcher;
+    std::vector<int> bound;
+
+    void look() {
+        if (watcher && watcher->look) watcher->look(g);
+    } // the hero's skills the bot last put on the keys
 
     bool spent() const { return out.commands >= limit || !g.running(); }
     bool finished() const { return s.chapter >= 2; }
@@ -294,6 +300,7 @@ void Player::fight() {
                 std::fprintf(stderr, "    %s | hero %d/%d mp %d | %d/%d\n",
                              s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
                              s.companions[1].hp, s.companions[1].max_hp);
+            look();
             press(C::战斗编辑框, key::space);
             continue;
         }
@@ -401,6 +408,7 @@ bool Player::walk_to(const Square& goal, bool face_only, bool training) {
         bool off_course = false;
         for (const Move& move : *moves) {
             type(C::文字编辑框, move.key);
+            look();
             if (trace && (here() != move.to || !on(C::文字编辑框)))
                 std::fprintf(stderr,
                              "  off course: key %c wanted %d,%d,%d facing %d, at %d,%d,%d facing "
@@ -621,13 +629,17 @@ void Player::play(std::span<const Step> route) {
 
 } // namespace
 
-Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace) {
+Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace,
+             const Watcher* watcher) {
     BotHost host;
     Game game(host, seed);
-    game.start();
+    if (watcher && watcher->start)
+        watcher->start(game);
+    else
+        game.start();
     Outcome out;
     out.seed = seed;
-    Player(game, host, out, command_limit, trace).play(route);
+    Player(game, host, out, command_limit, trace, watcher).play(route);
     return out;
 }
 

@@ -5,9 +5,14 @@
 #include "walkthrough.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace lanyu {
+class Game;
+}
 
 namespace lanyu::bot {
 
@@ -24,8 +29,16 @@ struct Outcome {
 
 // Plays `route` with the game's random source fixed by `seed`; gives up after
 // `command_limit` commands.
+// Someone watching the bot play (a screenshot tool): `start` starts the game in place of
+// the bot (to show it in a window first), `look` is called after every step and every
+// blow of the party.
+struct Watcher {
+    std::function<void(Game&)> start;
+    std::function<void(Game&)> look;
+};
+
 // With `trace`, each step is reported on the standard error as it begins.
-Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit,
-             bool trace = false);
+Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace = false,
+             const Watcher* watcher = nullptr);
 
 } // namespace lanyu::bot

@@ -1,0 +1,47 @@
+// lanyu-bot-shots: the bot plays chapter 1 inside the real window, and the window is
+// photographed at three moments a new player would look at: the town square, the
+// tower's stairs, and the fight with 巴菲迪. For looking at, not a test.
+#include "bot.h"
+
+#include "game.h"
+#include "game_view.h"
+#include "world/map.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    std::unique_ptr<lanyu::qt::GameView> view;
+    std::set<std::string> taken;
+    const auto shoot = [&](const std::string& name) {
+        if (!taken.insert(name).second) return;
+        view->sync();
+        app.processEvents();
+        const QPixmap picture = view->window(lanyu::WindowId::MainWindow).grab();
+        const std::string path = folder + "/" + name + ".png";
+        std::printf("%s %s\n", path.c_str(), picture.save(QString::fromStdString(path)) ? "saved" : "not saved");
+    };
+    lanyu::bot::Watcher watcher;
+    watcher.start = [&](lanyu::Game& game) {
+        view = std::make_unique<lanyu::qt::GameView>(game);
+        view->start();
+    };
+    watcher.look = [&](lanyu::Game& game) {
+        const lanyu::GameState& s = game.state;
+        const std::string& here = lanyu::cell_at(s, s.pos_x, s.pos_y, s.pos_z).name;
+        if (s.in_battle == 0 && here == "格士塔城中心") shoot("town");
+        if (s.in_battle == 0 && here == "3层塔内") shoot("tower");
+        if (s.in_battle == 1 && s.battle_formation.story_battle > 0 && s.battle_enemies[1].name == "巴菲迪")
+            shoot("boss");
+    };
+    const auto out = lanyu::bot::play(1, lanyu::bot::chapter1, 60000, false, &watcher);
+    std::printf("finished %s after %d commands\n", out.finished ? "yes" : "no", out.commands);
+    return 0;
+}
