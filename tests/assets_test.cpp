@@ -1,10 +1,12 @@
 // Every sound and piece of music the game can ask for has its file in data/.
 //
 // The names are not listed here: they are gathered from the game itself, from every
-// sound, voice and music field of the state once the catalogs are built, and from the
+// sound, voice and music field of the state once each chapter is set up, and from the
 // names the program's own source plays literally.
-#include "state/catalogs.h"
+#include "game.h"
 #include "state/fields.h"
+#include "support/recording_host.h"
+#include "ui/setup.h"
 #include "util/files.h"
 
 #include <filesystem>
@@ -69,13 +71,19 @@ void gather_source(Names& names) {
     }
 }
 
+// The state of every chapter as its set-up leaves it: the catalogs and the chapter's
+// content with its sounds and music.
 Names names_of_the_game() {
-    auto state = std::make_unique<GameState>();
-    build_skill_catalog(*state);
-    build_item_catalog(*state);
-    build_gear_catalog(*state);
+    testing::RecordingHost host;
+    Game game(host, 1);
+    game.start();
     Names names;
-    gather(names, "", *state);
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        game.state.chapter = chapter;
+        clear_chapter(game);
+        setup_game(game);
+        gather(names, "", game.state);
+    }
     gather_source(names);
     return names;
 }

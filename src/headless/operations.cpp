@@ -10,6 +10,8 @@
 #include "story/companions.h"
 #include "story/growth.h"
 #include "ui/setup.h"
+#include "world/events.h"
+#include "world/riddles.h"
 #include "world/scene.h"
 
 #include <array>
@@ -53,6 +55,12 @@ const std::array operations{
     Operation{"setup_game", Takes::nothing, [](Game& g, int) { setup_game(g); }},
     Operation{"open_chapter", Takes::nothing, [](Game& g, int) { open_chapter(g); }},
     Operation{"refresh_scene", Takes::nothing, [](Game& g, int) { refresh_scene(g); }},
+    Operation{"start_new_game", Takes::nothing, [](Game& g, int) { start_new_game(g); }},
+    Operation{"clear_chapter", Takes::nothing, [](Game& g, int) { clear_chapter(g); }},
+    Operation{"load_chapter_content", Takes::nothing, [](Game& g, int) { load_chapter_content(g); }},
+    Operation{"arrive_on_square", Takes::number, [](Game& g, int code) { arrive_on_square(g, code); }},
+    Operation{"act_on_object", Takes::number, [](Game& g, int code) { act_on_object(g, code); }},
+    Operation{"ask_riddle", Takes::number, [](Game& g, int n) { ask_riddle(g, n); }},
     Operation{"start_encounter", Takes::number, [](Game& g, int n) { start_encounter(g, n); }},
     Operation{"derive_stats", Takes::person, [](Game& g, int who) { derive_stats(g, person(g, who)); }},
     Operation{"level_up_check", Takes::person, [](Game& g, int who) { level_up_check(g, person(g, who)); }},

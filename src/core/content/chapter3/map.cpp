@@ -9,7 +9,8 @@ namespace lanyu::chapter3 {
 namespace {
 
 // The chapter's map is drawn with the chapter's story; until then the road from the start
-// square to the centre the teleport item leads back to.
+// square to the centre the teleport item leads back to, and on to the four corners of
+// the walk in the hills.
 // clang-format off
 // glyph  name             block  area
 constexpr std::array legend{
@@ -20,6 +21,19 @@ constexpr std::array legend{
 
 constexpr std::array levels{
     Level{.z = 6, .west = 6, .south = 3, .drawing = R"(
+...............,,,
+...............,.,
+...............,,,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
+.................,
 .................C
 .................,
 .................,
