@@ -279,7 +279,7 @@ TEST_F(Events, TheChapterExitOpensOnlyWithItsRequirement) {
 }
 
 TEST_F(Events, CodesBeyondTheirTablesDoNothing) {
-    for (int code : {100, 321, 499, 521, 699, 710, 741, 799, 900, 950, 1001, 5000, -3, 0}) {
+    for (int code : {21, 100, 321, 499, 521, 699, 710, 741, 799, 821, 900, 950, 1001, 5000, -3, 0}) {
         arrive_on_square(game, code);
         act_on_object(game, code);
         EXPECT_TRUE(host.messages.empty()) << code;

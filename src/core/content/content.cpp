@@ -77,9 +77,13 @@ void open_chapter(Game& game) {
                                            opening.opening_pages[5]};
     game.ui.set_menu_enabled(MenuId::保存游戏, true);
     game.ui.set_menu_enabled(MenuId::另存游戏, true);
-    state.pos_x = opening.start_x;
-    state.pos_y = opening.start_y;
-    state.pos_z = opening.start_z;
+    // A chapter without a start square of its own (chapter 1 starts from the new-game
+    // reset) leaves the hero where he stands.
+    if (opening.start_x > 0) {
+        state.pos_x = opening.start_x;
+        state.pos_y = opening.start_y;
+        state.pos_z = opening.start_z;
+    }
     // The scene box is written first, so the plot box is what holds the focus after.
     refresh_scene(game);
     open_plot(game, pages, after_explore);

@@ -225,14 +225,14 @@ void dispatch(Game& game, int code, Way way) {
     const int n = code % 100;
     // Codes ending in 00 and record numbers beyond the 20-slot tables are not content;
     // the content checker rejects them, and here they do nothing.
-    const bool small_table = code > 100 && code <= 700;
-    if (code < 1 || code > 1000 || (code < 1000 && n == 0) || (small_table && n > 20)) return;
+    const bool in_a_table = code <= 700 || (code > 800 && code <= 900);
+    if (code < 1 || code > 1000 || (code < 1000 && n == 0) || (in_a_table && n > 20)) return;
     if (code == 1000) {
         leave_chapter(game);
     } else if (code <= 100) {
         if (way == Way::arrive)
             start_encounter(game, n);
-        else if (n <= 20)
+        else
             show_note(game, n);
     } else if (code <= 200) {
         if (way == Way::act)
@@ -253,7 +253,7 @@ void dispatch(Game& game, int code, Way way) {
         // Chains 0..3, steps 1..9.
         if (n / 10 <= 3 && n % 10 >= 1) pick_up_tool(game, n);
     } else if (code <= 900) {
-        if (n <= 20) show_scene(game, n, after_riddle);
+        show_scene(game, n, after_riddle);
     }
 }
 
