@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace lanyu {
@@ -67,20 +68,30 @@ Snapshot snapshot(const Game& game) {
             game.running()};
 }
 
+// The game the loads go into; a new one when a load has ended the program (a finished
+// game's file does that).
 Game& running_game(FuzzHost& host) {
-    static Game game(host, 1);
-    static const bool started = [] {
-        game.start();
-        build_skill_catalog(game.state);
-        build_item_catalog(game.state);
-        build_gear_catalog(game.state);
-        game.state.hero.level = 3;
-        game.state.gold = 12;
-        game.state.prompt_flags[5] = 0;
-        return true;
-    }();
-    (void)started;
-    return game;
+    static std::unique_ptr<Game> game;
+    if (game && game->running()) return *game;
+    game = std::make_unique<Game>(host, 1);
+    game->start();
+    build_skill_catalog(game->state);
+    build_item_catalog(game->state);
+    build_gear_catalog(game->state);
+    game->state.hero.level = 3;
+    game->state.gold = 12;
+    game->state.prompt_flags[5] = 0;
+    return *game;
+}
+
+// Loads `contents` as the chosen file. A refused file must leave the game as it was.
+void load(FuzzHost& host, std::string_view contents) {
+    Game& game = running_game(host);
+    host.contents.assign(contents);
+    host.refused = false;
+    const Snapshot before = snapshot(game);
+    load_game(game);
+    if (host.refused && !(snapshot(game) == before)) std::abort();
 }
 
 } // namespace
@@ -89,22 +100,22 @@ Game& running_game(FuzzHost& host) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lanyu;
     static FuzzHost host;
-    Game& game = running_game(host);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    // The reader and the checks on their own, applied to a game of their own when the
-    // bytes happen to be a save.
-    if (auto lines = read_save_file(bytes); lines && verify_save_lines(*lines, 3)) {
-        static GameState scratch;
-        apply_save_lines(scratch, *lines);
-    }
+    // The bytes as they are: almost always refused, and then nothing may change.
+    load(host, bytes);
 
-    // The load command, with the bytes as the chosen file.
-    if (!game.running()) return 0;
-    host.contents.assign(bytes);
-    host.refused = false;
-    const Snapshot before = snapshot(game);
-    load_game(game);
-    if (host.refused && !(snapshot(game) == before)) std::abort();
+    // The same lines with their check values made right, so that every number the bytes
+    // hold reaches the range checks, and those that pass reach the game.
+    if (auto lines = read_save_file(bytes)) {
+        const std::int64_t first = first_check_value(*lines);
+        (*lines)[49] = std::to_string(first);
+        (*lines)[50] = std::to_string(second_check_value(first));
+        if (verify_save_lines(*lines, 3)) {
+            static GameState scratch;
+            apply_save_lines(scratch, *lines);
+        }
+        load(host, save_file_text(*lines));
+    }
     return 0;
 }
