@@ -177,6 +177,7 @@ void Player::settle() {
         if (on(C::战斗编辑框)) {
             fight();
         } else if (on(C::情节编辑框)) {
+            look();
             press(C::情节编辑框, key::escape);
         } else if (g.ui.window(WindowId::ShopWindow).open) {
             count(g.close_box(WindowId::ShopWindow));
