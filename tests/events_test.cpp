@@ -252,11 +252,27 @@ TEST_F(Events, ABattleEventFiresOnceAndLeadsToItsFight) {
     EXPECT_EQ(host.sounds, Sounds{"scene2"});
     esc();
     EXPECT_FALSE(enabled(C::情节编辑框));
-    // The fight is the battle's; afterwards the scene box takes the player back.
-    game.ui.set_enabled(C::文字编辑框, true);
+    EXPECT_EQ(focused(), C::文字编辑框)
+        << "formation 11 is not written: no fight, back to exploring";
     act_on(10);
     EXPECT_EQ(plot(), "手下败将。");
     EXPECT_EQ(game.state.plot_after, 0);
+}
+
+TEST_F(Events, ABattleEventsPagesLeadIntoItsFight) {
+    EnemyDef& wolf = game.state.enemy_catalog[1];
+    wolf.name = "野狼";
+    wolf.level = 2;
+    wolf.hp = wolf.max_hp = 100;
+    FormationDef& pack = game.state.formation_table[11];
+    pack.members[1] = 1;
+    pack.alive_count = 1;
+    pack.chance = 1;
+    act_on(10);
+    esc();
+    EXPECT_EQ(game.state.in_battle, 1);
+    EXPECT_TRUE(enabled(C::战斗编辑框));
+    EXPECT_FALSE(enabled(C::文字编辑框));
 }
 
 TEST_F(Events, TheChapterExitOpensOnlyWithItsRequirement) {
@@ -279,7 +295,8 @@ TEST_F(Events, TheChapterExitOpensOnlyWithItsRequirement) {
 }
 
 TEST_F(Events, CodesBeyondTheirTablesDoNothing) {
-    for (int code : {21, 100, 321, 499, 521, 699, 710, 741, 799, 821, 900, 950, 1001, 5000, -3, 0}) {
+    for (int code :
+         {21, 100, 321, 499, 521, 699, 710, 741, 799, 821, 900, 950, 1001, 5000, -3, 0}) {
         arrive_on_square(game, code);
         act_on_object(game, code);
         EXPECT_TRUE(host.messages.empty()) << code;

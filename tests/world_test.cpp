@@ -33,6 +33,7 @@ TEST_F(Walking, EachCommandMovesOrFailsWithItsSound) {
         {"leap over a gap", {3, 5, 6}, 1, U"g", {5, 5, 6}, {"leap"}},
         {"no leap over a wall", {5, 5, 6}, 1, U"g", {5, 5, 6}, {}},
         {"no leap onto empty space", {3, 4, 6}, 2, U"g", {3, 4, 6}, {}},
+        {"x and w with no way at all", {3, 7, 6}, 0, U"xw", {3, 7, 6}, {}},
         {"x where there is only a way up", {3, 9, 6}, 0, U"x", {3, 9, 6}, {}},
         {"w up the stairs", {3, 9, 6}, 0, U"w", {3, 9, 7}, {"stairs"}},
         {"x down onto a wall", {4, 9, 6}, 0, U"x", {4, 9, 6}, {"squat"}},

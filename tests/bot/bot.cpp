@@ -177,6 +177,7 @@ void Player::settle() {
         if (on(C::战斗编辑框)) {
             fight();
         } else if (on(C::情节编辑框)) {
+            look();
             press(C::情节编辑框, key::escape);
         } else if (g.ui.window(WindowId::ShopWindow).open) {
             count(g.close_box(WindowId::ShopWindow));
@@ -352,7 +353,10 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
     todo.push({0, start});
     std::optional<Place> end;
     while (!todo.empty()) {
-        auto [d, p] = todo.top();
+        // Plain copies: a lambda below uses them, and structured bindings cannot be captured
+        // by every compiler the project builds with.
+        const int d = todo.top().first;
+        const Place p = todo.top().second;
         todo.pop();
         if (seen[p].first < d) continue;
         if (arrived(p)) {

@@ -2,14 +2,12 @@
 // photographed at three moments a new player would look at: the town square, the
 // tower's stairs, and the fight with 巴菲迪. For looking at, not a test.
 #include "bot.h"
-
 #include "game.h"
 #include "game_view.h"
 #include "world/map.h"
 
 #include <QApplication>
 #include <QPixmap>
-
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -26,7 +24,8 @@ int main(int argc, char** argv) {
         app.processEvents();
         const QPixmap picture = view->window(lanyu::WindowId::MainWindow).grab();
         const std::string path = folder + "/" + name + ".png";
-        std::printf("%s %s\n", path.c_str(), picture.save(QString::fromStdString(path)) ? "saved" : "not saved");
+        std::printf("%s %s\n", path.c_str(),
+                    picture.save(QString::fromStdString(path)) ? "saved" : "not saved");
     };
     lanyu::bot::Watcher watcher;
     watcher.start = [&](lanyu::Game& game) {
@@ -38,7 +37,13 @@ int main(int argc, char** argv) {
         const std::string& here = lanyu::cell_at(s, s.pos_x, s.pos_y, s.pos_z).name;
         if (s.in_battle == 0 && here == "格士塔城中心") shoot("town");
         if (s.in_battle == 0 && here == "3层塔内") shoot("tower");
-        if (s.in_battle == 1 && s.battle_formation.story_battle > 0 && s.battle_enemies[1].name == "巴菲迪")
+        if (s.in_battle == 0 && s.pos_x == 5 && s.pos_y == 28) shoot("hut");
+        if (s.in_battle == 0 && here == "山崖") shoot("cliff");
+        if (game.ui.control(lanyu::ControlId::情节编辑框).enabled && s.progress_1 == 2 &&
+            s.progress_3 == 0)
+            shoot("gatekeeper");
+        if (s.in_battle == 1 && s.battle_formation.story_battle > 0 &&
+            s.battle_enemies[1].name == "巴菲迪")
             shoot("boss");
     };
     const auto out = lanyu::bot::play(1, lanyu::bot::chapter1, 60000, false, &watcher);

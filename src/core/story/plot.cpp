@@ -99,6 +99,9 @@ void plot_key_down(Game& game, KeyPress key) {
     case after_talk:
         start_encounter(
             game, event_record(state.talk_table, state.event_index, state.blank_talk).formation);
+        // A fight that did not start (a formation the chapter never wrote) must not
+        // leave the player with no box to type in.
+        if (state.in_battle == 0) back_to_scene_box(game);
         break;
     case after_story_battle:
         story_battle_follow_up(game, state.battle_formation.story_battle);
