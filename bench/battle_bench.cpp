@@ -1,7 +1,7 @@
 // One action of a battle: a blow typed into the battle box and the enemy's answer to it.
 #include "battle/battle.h"
 #include "game.h"
-#include "quiet_host.h"
+#include "new_game.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -13,12 +13,7 @@ namespace {
 // A new game of chapter 1 facing the 无名老者 by the lake, with 长拳 on the u key and
 // both sides too strong to fall.
 std::unique_ptr<Game> game_in_battle(QuietHost& host) {
-    auto game = std::make_unique<Game>(host, 1);
-    game->start();
-    game->window_activated(WindowId::MainWindow);
-    game->choose(MenuId::进入新游戏);
-    game->click(ControlId::确定按钮);
-    game->key_down(ControlId::情节编辑框, {key::escape, no_modifier});
+    auto game = new_game(host);
     GameState& s = game->state;
     s.hero.battle_skills[1] = 1;
     s.hero.max_hp = s.hero.hp = 1000000;

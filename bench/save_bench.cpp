@@ -1,7 +1,7 @@
 // Saving and loading without the disk: the lines built and checked, and a file's text
 // read, checked and applied.
 #include "game.h"
-#include "quiet_host.h"
+#include "new_game.h"
 #include "save/save.h"
 
 #include <benchmark/benchmark.h>
@@ -13,12 +13,7 @@ namespace {
 
 // A game of chapter 1 with something in the inventory and a companion.
 std::unique_ptr<Game> game_under_way(QuietHost& host) {
-    auto game = std::make_unique<Game>(host, 1);
-    game->start();
-    game->window_activated(WindowId::MainWindow);
-    game->choose(MenuId::进入新游戏);
-    game->click(ControlId::确定按钮);
-    game->key_down(ControlId::情节编辑框, {key::escape, no_modifier});
+    auto game = new_game(host);
     GameState& s = game->state;
     s.gold = 1234;
     s.item_catalog[1].quantity = 12;

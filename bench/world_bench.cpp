@@ -1,6 +1,6 @@
 // Setting up a new game of chapter 1, and one step through the world.
 #include "game.h"
-#include "quiet_host.h"
+#include "new_game.h"
 #include "ui/setup.h"
 #include "world/exploration.h"
 #include "world/map.h"
@@ -15,17 +15,6 @@ namespace lanyu::bench {
 namespace {
 
 using Layer = std::array<MapCell, static_cast<std::size_t>(map_size_x) * map_size_y>;
-
-// A game just past the creation window: chapter 1 loaded, the hero on the start square.
-std::unique_ptr<Game> new_game(QuietHost& host) {
-    auto game = std::make_unique<Game>(host, 1);
-    game->start();
-    game->window_activated(WindowId::MainWindow);
-    game->choose(MenuId::进入新游戏);
-    game->click(ControlId::确定按钮);
-    game->key_down(ControlId::情节编辑框, {key::escape, no_modifier});
-    return game;
-}
 
 // The levels of the map that hold at least one square, copied out as plain memory.
 std::vector<Layer> used_levels(const GameState& state) {

@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "content/enemies.h"
 #include "game.h"
+#include "quiet_host.h"
 #include "state/catalogs.h"
 #include "state/titles.h"
 #include "story/growth.h"
@@ -22,26 +23,6 @@ using C = ControlId;
 
 constexpr int most_steps = 4000; // a fight still going after this many presses is lost
 constexpr std::u32string_view key_letters = U"uiojkl";
-
-// Answers every question with OK and cancels every input box; hears nothing.
-class SilentHost : public Host {
-public:
-    MessageAnswer message_box(std::string_view, std::string_view, MessageButtons) override {
-        return MessageAnswer::ok;
-    }
-    std::optional<std::string> input_box(std::string_view, std::string_view, std::string_view,
-                                         InputKind) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> file_dialog(const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    void play_sound(std::string_view, SoundRepeat) override {}
-    void play_music(std::string_view) override {}
-    void stop_music() override {}
-    void open_document(std::string_view) override {}
-    std::filesystem::path program_folder() const override { return "."; }
-};
 
 // clang-format off
 // Innate values a new hero starts from (体格, 悟性, 灵性, 身法).
@@ -241,7 +222,7 @@ bool prepare(Game& game, const PartySetup& setup, int formation, std::string* er
 
 FightResult simulate_fight(const PartySetup& setup, int formation, std::uint64_t seed,
                            std::string* error) {
-    SilentHost host;
+    QuietHost host;
     Game game(host, seed);
     FightResult result;
     if (!prepare(game, setup, formation, error)) return result;
@@ -294,7 +275,7 @@ Summary simulate(const PartySetup& setup, int formation, int fights, std::uint64
 }
 
 std::string formation_members(int chapter, int formation) {
-    SilentHost host;
+    QuietHost host;
     Game game(host, 1);
     load_enemies(game, chapter);
     if (formation < 1 || formation > 20) return {};

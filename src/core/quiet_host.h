@@ -1,10 +1,11 @@
-// A Host that answers every dialog at once and plays nothing, so a benchmark times the
-// game alone.
+// A Host for running the game with nobody watching (the battle simulator, the
+// benchmarks): every message box is answered OK, every input box and file dialog is
+// cancelled, and nothing is heard.
 #pragma once
 
 #include "host.h"
 
-namespace lanyu::bench {
+namespace lanyu {
 
 class QuietHost : public Host {
 public:
@@ -25,4 +26,4 @@ public:
     std::filesystem::path program_folder() const override { return "."; }
 };
 
-} // namespace lanyu::bench
+} // namespace lanyu
