@@ -549,10 +549,14 @@ TEST_F(RealGameTest, AFinishedGameOfAnEarlierChapterGoesOnWithTheNext) {
 }
 
 TEST_F(RealGameTest, TheEndOfTheLastChapterWritesTheFinishedGame) {
+    save_as("before.gsav");
+    const auto before = read_whole_file(file("before.gsav"));
     game.state.chapter = game.state.chapter_count;
+    // The finished game is saved under a name asked for anew, beside the running one.
     host.file_answers.push_back(file("end.gsav"));
     next_chapter(game);
     EXPECT_FALSE(game.running());
+    EXPECT_EQ(read_whole_file(file("before.gsav")), before);
     const auto lines = read_save_file(read_whole_file(file("end.gsav")).value_or(""));
     ASSERT_TRUE(lines);
     EXPECT_TRUE(verify_save_lines(*lines, 3));

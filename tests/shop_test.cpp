@@ -119,11 +119,11 @@ TEST_F(ShopTest, BuyingItemsWithinMoneyAndWhatCanBeCarried) {
     buy_units("100"); // passes the range, never the limit
     EXPECT_EQ(host.messages.back(), "|输入有误！\r\n每种携带物品数量不能超过99！");
     s.item_catalog[7].quantity = 94;
-    buy_units("5");
+    buy_units("05"); // the notice repeats the box as the player typed it
     EXPECT_EQ(s.item_catalog[7].quantity, 99);
     EXPECT_EQ(s.gold, 100000 - 150);
     EXPECT_EQ(host.sounds.back(), "buy");
-    EXPECT_EQ(host.messages.back(), "|云飞买下了5份鼠儿果");
+    EXPECT_EQ(host.messages.back(), "|云飞买下了05份鼠儿果");
 
     // The lists of the main window catch up when the shop closes.
     game.close_box(W::ShopWindow);

@@ -82,7 +82,8 @@ void buy_gear(Game& game, int number) {
 void buy_item(Game& game, int number) {
     GameState& state = game.state;
     ItemDef& item = state.item_catalog[number];
-    const int n = whole_number(game.ui.control(C::数量编辑框).content);
+    const std::string& typed = game.ui.control(C::数量编辑框).content;
+    const int n = whole_number(typed);
     // Computed wide: a price times a hundred units never overflows.
     const std::int64_t cost = static_cast<std::int64_t>(item.buy_price) * n;
     if (n < 1 || n > 100) {
@@ -93,7 +94,7 @@ void buy_item(Game& game, int number) {
         tell(game, "输入有误！\r\n每种携带物品数量不能超过99！");
     } else {
         play_sound(game, "buy");
-        notify(game, 6, state.hero.name + "买下了" + str(n) + "份" + item.name);
+        notify(game, 6, state.hero.name + "买下了" + typed + "份" + item.name);
         state.gold -= static_cast<int>(cost);
         item.quantity += n;
     }

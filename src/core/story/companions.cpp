@@ -185,7 +185,7 @@ void next_chapter(Game& game) {
     }
     notice(game, "游戏过关!\r\n尽请期待最新版本的岚域,谢谢!");
     state.game_finished = 1;
-    save_game(game);
+    save_game_as(game);
     close_window(game, WindowId::MainWindow);
 }
 
