@@ -132,83 +132,73 @@ std::int64_t power_of_ten(int n) {
     return p;
 }
 
-SavedPerson saved_person(const Character& p) {
-    return {p.level, p.exp, p.hp, p.mp, p.poison_strength, p.poison_turns, p.immobilized_turns};
+// A person's saved fields beside their places in the record: `pair(record, saved)`.
+// Saving and loading walk the same list, each copying its own way, so the two can
+// never disagree about where a field goes.
+template <typename Person, typename Saved, typename Pair>
+void each_person_field(Person& p, Saved& s, Pair&& pair) {
+    pair(p.level, s.level);
+    pair(p.exp, s.exp);
+    pair(p.hp, s.hp);
+    pair(p.mp, s.mp);
+    pair(p.poison_strength, s.poison_strength);
+    pair(p.poison_turns, s.poison_turns);
+    pair(p.immobilized_turns, s.immobilized_turns);
 }
 
+// Every saved field beside its place in the game state, except the hero's level, which
+// the file keeps as level − 1.
+template <typename State, typename Saved, typename Pair>
+void each_saved_field(State& state, Saved& g, Pair&& pair) {
+    auto& hero = state.hero;
+    each_person_field(hero, g.hero, pair);
+    pair(hero.race, g.race);
+    pair(hero.sex, g.sex);
+    pair(hero.facing, g.facing);
+    pair(hero.innate_physique, g.physique);
+    pair(hero.innate_insight, g.insight);
+    pair(hero.innate_spirit, g.spirit);
+    pair(hero.innate_agility, g.agility);
+    for (int k = 0; k < 6; ++k) pair(hero.battle_skills[k + 1], g.keys[k]);
+    pair(hero.weapon, g.weapon);
+    pair(hero.shield, g.shield);
+    pair(state.progress_1, g.progress[0]);
+    pair(state.progress_2, g.progress[1]);
+    pair(state.progress_3, g.progress[2]);
+    pair(state.progress_4, g.progress[3]);
+    pair(state.progress_5, g.progress[4]);
+    pair(state.progress_6, g.progress[5]);
+    pair(state.progress_7, g.progress[6]);
+    for (int i = 0; i < item_slots; ++i) pair(state.item_catalog[i + 1].quantity, g.quantities[i]);
+    for (int i = 0; i < gear_slots; ++i) pair(state.gear_catalog[i + 1].level, g.gear_levels[i]);
+    pair(state.pos_x, g.pos_x);
+    pair(state.pos_y, g.pos_y);
+    pair(state.pos_z, g.pos_z);
+    pair(state.chapter, g.chapter);
+    pair(state.gold, g.gold);
+    pair(state.game_finished, g.game_finished);
+    pair(state.party_size, g.party_size);
+    for (int k = 0; k < companion_slots; ++k)
+        each_person_field(state.companions[k + 1], g.companions[k], pair);
+}
+
+constexpr auto into_saved = [](const int& field, int& saved) { saved = field; };
+constexpr auto from_saved = [](int& field, const int& saved) { field = saved; };
+
 void restore_person(const SavedPerson& s, Character& p) {
-    p.level = s.level;
-    p.exp = s.exp;
-    p.hp = s.hp;
-    p.mp = s.mp;
-    p.poison_strength = s.poison_strength;
-    p.poison_turns = s.poison_turns;
-    p.immobilized_turns = s.immobilized_turns;
+    each_person_field(p, s, from_saved);
 }
 
 SavedGame capture(const GameState& state) {
     SavedGame g;
-    const Character& hero = state.hero;
-    g.hero = saved_person(hero);
-    g.level_digits = hero.level - 1;
-    g.race = hero.race;
-    g.sex = hero.sex;
-    g.facing = hero.facing;
-    g.physique = hero.innate_physique;
-    g.insight = hero.innate_insight;
-    g.spirit = hero.innate_spirit;
-    g.agility = hero.innate_agility;
-    for (int k = 0; k < 6; ++k) g.keys[k] = hero.battle_skills[k + 1];
-    g.weapon = hero.weapon;
-    g.shield = hero.shield;
-    g.progress = {state.progress_1, state.progress_2, state.progress_3, state.progress_4,
-                  state.progress_5, state.progress_6, state.progress_7};
-    for (int i = 0; i < item_slots; ++i) g.quantities[i] = state.item_catalog[i + 1].quantity;
-    for (int i = 0; i < gear_slots; ++i) g.gear_levels[i] = state.gear_catalog[i + 1].level;
-    g.pos_x = state.pos_x;
-    g.pos_y = state.pos_y;
-    g.pos_z = state.pos_z;
-    g.chapter = state.chapter;
-    g.gold = state.gold;
-    g.game_finished = state.game_finished;
-    g.party_size = state.party_size;
-    for (int k = 0; k < companion_slots; ++k)
-        g.companions[k] = saved_person(state.companions[k + 1]);
+    each_saved_field(state, g, into_saved);
+    g.level_digits = state.hero.level - 1;
     return g;
 }
 
 void restore(const SavedGame& g, GameState& state) {
-    Character& hero = state.hero;
-    restore_person(g.hero, hero);
-    hero.level = g.level_digits + 1;
-    hero.race = g.race;
-    hero.sex = g.sex;
-    hero.facing = g.facing;
-    hero.innate_physique = g.physique;
-    hero.innate_insight = g.insight;
-    hero.innate_spirit = g.spirit;
-    hero.innate_agility = g.agility;
-    for (int k = 0; k < 6; ++k) hero.battle_skills[k + 1] = g.keys[k];
-    hero.weapon = g.weapon;
-    hero.shield = g.shield;
-    state.progress_1 = g.progress[0];
-    state.progress_2 = g.progress[1];
-    state.progress_3 = g.progress[2];
-    state.progress_4 = g.progress[3];
-    state.progress_5 = g.progress[4];
-    state.progress_6 = g.progress[5];
-    state.progress_7 = g.progress[6];
-    for (int i = 0; i < item_slots; ++i) state.item_catalog[i + 1].quantity = g.quantities[i];
-    for (int i = 0; i < gear_slots; ++i) state.gear_catalog[i + 1].level = g.gear_levels[i];
-    state.pos_x = g.pos_x;
-    state.pos_y = g.pos_y;
-    state.pos_z = g.pos_z;
-    state.chapter = g.chapter;
-    state.gold = g.gold;
-    state.game_finished = g.game_finished;
-    state.party_size = g.party_size;
-    for (int k = 0; k < companion_slots; ++k)
-        restore_person(g.companions[k], state.companions[k + 1]);
+    each_saved_field(state, g, from_saved);
+    state.hero.level = g.level_digits + 1;
 }
 
 // Packs the fields into keys 1..33. A value wider than its field is written as the
