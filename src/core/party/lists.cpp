@@ -96,6 +96,13 @@ void show_message(Game& game, const std::string& text) {
     game.host.message_box(text, "", MessageButtons::ok);
 }
 
+// The header row, or no row at all: the info box asks for a choice and no button acts.
+void nothing_selected(Game& game, ControlId info, std::string_view prompt) {
+    game.ui.set_content(info, prompt);
+    disable_action_buttons(game);
+    game.state.list_selection = 0;
+}
+
 } // namespace
 
 int chosen_in(const Game& game, ControlId list) {
@@ -258,10 +265,8 @@ void on_item_selected(Game& game) {
     game.ui.set_enabled(C::丢弃按钮, true);
     const int value = selected_value(game, C::物品列表框);
     if (value < 1 || value > item_slots) {
-        game.ui.set_content(C::物品编辑框,
-                            "请选择某件物品并用TAB键切换或ALT+字母快捷键对该物品进行操作。");
-        disable_action_buttons(game);
-        state.list_selection = 0;
+        nothing_selected(game, C::物品编辑框,
+                         "请选择某件物品并用TAB键切换或ALT+字母快捷键对该物品进行操作。");
         return;
     }
     game.ui.set_content(C::物品编辑框, item_details(state.item_catalog[value]));
@@ -275,10 +280,8 @@ void on_skill_selected(Game& game) {
     if (may_act(state)) game.ui.set_enabled(C::激发按钮, true);
     const int value = selected_value(game, C::技能列表框);
     if (value <= 0) {
-        game.ui.set_content(C::技能编辑框,
-                            "请选择某种功夫技能并用TAB键切换或ALT+字母快捷键对该技能进行操作。");
-        disable_action_buttons(game);
-        state.list_selection = 0;
+        nothing_selected(game, C::技能编辑框,
+                         "请选择某种功夫技能并用TAB键切换或ALT+字母快捷键对该技能进行操作。");
         return;
     }
     int number = value;
@@ -303,10 +306,9 @@ void on_gear_selected(Game& game) {
     game.ui.set_enabled(C::丢弃按钮, true);
     const int value = selected_value(game, C::武器列表框);
     if (value <= 0) {
-        game.ui.set_content(C::武器编辑框, "请选择某种武器装备并用TAB键切换或ALT+字母快捷键对该"
-                                           "武器装备进行操作。");
-        disable_action_buttons(game);
-        state.list_selection = 0;
+        nothing_selected(game, C::武器编辑框,
+                         "请选择某种武器装备并用TAB键切换或ALT+字母快捷键对该"
+                         "武器装备进行操作。");
         return;
     }
     int number = value;
