@@ -10,6 +10,7 @@
 #include "state/catalogs.h"
 #include "state/titles.h"
 #include "story/growth.h"
+#include "ui/setup.h"
 
 #include <algorithm>
 #include <array>
@@ -153,8 +154,7 @@ bool prepare(Game& game, const PartySetup& setup, int formation, std::string* er
     fill_title_table(state);
     state.max_level = 99;
     state.prompt_flags.fill(0);
-    const char* music[] = {"zd1", "zd2", "zd3", "zd4"};
-    for (int i = 1; i <= 4; ++i) state.battle_music[i] = music[i - 1];
+    write_battle_music(state);
     state.chapter = setup.chapter;
     // Everything of the chapter's story learned so far.
     state.progress_1 = state.progress_2 = state.progress_3 = 9;

@@ -7,6 +7,7 @@
 #include "state/catalogs.h"
 #include "state/titles.h"
 #include "support/recording_host.h"
+#include "ui/setup.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -35,8 +36,7 @@ public:
         state.prompt_flags.fill(1);
         state.party_size = 1;
         state.chapter = 1;
-        const char* music[] = {"zd1", "zd2", "zd3", "zd4"};
-        for (int i = 1; i <= 4; ++i) state.battle_music[i] = music[i - 1];
+        write_battle_music(state);
         game.ui.set_checked(MenuId::游戏音乐, true);
 
         SkillDef blow;

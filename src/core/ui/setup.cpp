@@ -142,6 +142,11 @@ void init_settings(Game& game) {
     fill_title_table(state);
 }
 
+void write_battle_music(GameState& state) {
+    int slot = 1;
+    for (const char* music : {"zd1", "zd2", "zd3", "zd4"}) state.battle_music[slot++] = music;
+}
+
 void setup_game(Game& game) {
     GameState& state = game.state;
     Character& hero = state.hero;
@@ -170,8 +175,7 @@ void setup_game(Game& game) {
     build_skill_catalog(state);
     build_gear_catalog(state);
 
-    int slot = 1;
-    for (const char* music : {"zd1", "zd2", "zd3", "zd4"}) state.battle_music[slot++] = music;
+    write_battle_music(state);
     state.chapter_end_table[1].ending_music = "over1";
     state.chapter_table[2].music = "lyu1";
     state.chapter_table[3].music = "lyu5";

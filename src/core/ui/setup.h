@@ -7,6 +7,7 @@
 namespace lanyu {
 
 class Game;
+struct GameState;
 
 // The hero's name for sex 0..1 and race 0..3.
 std::string_view hero_name_for(int sex, int race);
@@ -19,5 +20,8 @@ void init_settings(Game& game);
 // Loads the chapter's content, rebuilds the catalogs, derives the stats, refills the
 // lists, starts the timers and gives the scene box the focus.
 void setup_game(Game& game);
+// The four pieces of battle music every chapter fights to (the simulator and the battle
+// tests set them up without a whole set-up).
+void write_battle_music(GameState& state);
 
 } // namespace lanyu
