@@ -429,7 +429,8 @@ TEST_F(SaveTest, ALoadDuringABattleEndsTheBattle) {
     EXPECT_EQ(s.battle_lines[1], "");
     EXPECT_FALSE(game.ui.control(C::战斗编辑框).enabled);
     EXPECT_EQ(game.ui.control(C::战斗编辑框).content, "");
-    EXPECT_TRUE(game.ui.control(C::敌人列表框).rows.empty());
+    EXPECT_EQ(game.ui.control(C::敌人列表框).rows,
+              (std::vector<ListRow>{{"敌人名称；体力；法力", 0}}));
     EXPECT_FALSE(game.ui.menu(MenuId::显示当前敌人状态).enabled);
     EXPECT_EQ(s.gold, 54321);
     EXPECT_EQ(file_name(), file("fight.gsav"));

@@ -313,36 +313,6 @@ void refuse_load(Game& game) {
     tell(game, "密码输入错误！");
 }
 
-// A load during a fight ends the fight first: no enemy stays on the field and the
-// battle box is put away with everything that belongs to it.
-void end_battle_for_load(Game& game) {
-    GameState& state = game.state;
-    state.in_battle = 0;
-    state.party_turn = 0;
-    state.battle_result = 0;
-    state.acting_companion = 0;
-    state.battle_enemies.fill(state.blank_enemy);
-    state.battle_formation = state.blank_formation;
-    state.battle_lines.fill("");
-    game.ui.set_content(C::战斗编辑框, "");
-    game.ui.set_enabled(C::战斗编辑框, false);
-    game.ui.clear_rows(C::敌人列表框);
-    game.ui.set_content(C::敌人编辑框, "");
-    game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
-}
-
-// Whatever the running game had open goes away with it: its fight, the story pages
-// being read (whose follow-up belongs to that game), a side panel. The set-up then
-// gives the scene box the focus.
-void put_away_running_game(Game& game) {
-    GameState& state = game.state;
-    if (state.in_battle != 0) end_battle_for_load(game);
-    state.plot_after = 0;
-    game.ui.set_enabled(C::情节编辑框, false);
-    if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
-    if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
-}
-
 // The labels and marks of the game that ran before belong to it alone.
 void clear_bindings(GameState& state) {
     for (SkillDef& skill : state.skill_catalog) skill.bound_key.clear();
