@@ -115,4 +115,79 @@ void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string
     for (const std::string& text : texts) pages[page++] = text;
 }
 
+namespace {
+
+// Never reached by a progress counter: a trigger that must not match.
+constexpr int never = 99;
+
+void write_event(StoryDef& event, const EventRow& row) {
+    event.trigger_1 = event.trigger_2 = event.trigger_3 = event.trigger_4 = never;
+    event.trigger_5 = event.trigger_6 = event.trigger_7 = never;
+    const std::array<int*, 7> triggers{&event.trigger_1, &event.trigger_2, &event.trigger_3,
+                                       &event.trigger_4, &event.trigger_5, &event.trigger_6,
+                                       &event.trigger_7};
+    *triggers[static_cast<std::size_t>(row.counter - 1)] = row.at;
+    event.formation = row.formation;
+    event.tool_reward = row.tool;
+}
+
+} // namespace
+
+void write_story_events(GameState& state, std::span<const EventRow> rows) {
+    for (const EventRow& row : rows) write_event(state.story_table[row.number], row);
+}
+
+void write_battle_events(GameState& state, std::span<const EventRow> rows) {
+    for (const EventRow& row : rows) write_event(state.talk_table[row.number], row);
+}
+
+void write_shops(GameState& state, std::span<const ShopRow> rows) {
+    for (const ShopRow& row : rows) {
+        ShopDef& shop = state.shop_table[row.number];
+        shop.name = row.name;
+        shop.keeper = row.keeper;
+        for (int item : row.items)
+            if (item > 0) shop.items_offered[item] = 1;
+        for (int gear : row.gear)
+            if (gear > 0) shop.gear_offered[gear] = 1;
+    }
+}
+
+void write_inns(GameState& state, std::span<const InnRow> rows) {
+    for (const InnRow& row : rows) {
+        InnDef& inn = state.inn_table[row.number];
+        inn.name = row.name;
+        inn.price = row.price;
+        inn.is_healer = row.healer ? 1 : 0;
+        if (row.healer) continue;
+        inn.restore_hp = inn.restore_mp = 1;
+        inn.cure_poison = inn.cure_immobile = 1;
+        inn.sound = "sleep";
+    }
+}
+
+void write_traps(GameState& state, std::span<const TrapRow> rows) {
+    for (const TrapRow& row : rows) {
+        TrapDef& trap = state.trap_table[row.number];
+        trap.name = row.name;
+        trap.sound = row.sound;
+        trap.hp_loss = row.hp_loss;
+        trap.mp_loss = row.mp_loss;
+        trap.gold_loss = row.gold_loss;
+        trap.rearm_class = row.rearm_class;
+        trap.one_shot = 1;
+    }
+}
+
+void write_treasures(GameState& state, std::span<const TreasureRow> rows) {
+    for (const TreasureRow& row : rows) {
+        TreasureDef& treasure = state.treasure_table[row.number];
+        treasure.name = row.name;
+        treasure.gold = row.gold;
+        treasure.exp = row.exp;
+        if (row.item[0] > 0) treasure.items[row.item[0]] = row.item[1];
+        treasure.refill_class = row.refill_class;
+    }
+}
+
 } // namespace lanyu

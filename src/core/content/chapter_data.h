@@ -86,4 +86,57 @@ void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::strin
 // Five pages from a list of up to five.
 void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts);
 
+// A story or battle event that fires when one progress counter has one value (every other
+// trigger is set where no counter reaches, so only that one counts), and what it brings:
+// the formation a battle event fights, the quest tool a story event gives.
+struct EventRow {
+    int number;
+    int counter; // 1..7: which progress counter it waits for
+    int at;      // ... and the value that counter must have
+    int formation = 0;
+    int tool = 0;
+};
+void write_story_events(GameState& state, std::span<const EventRow> rows);
+void write_battle_events(GameState& state, std::span<const EventRow> rows);
+
+// A shop: what it sells, items and gear by number (0 = none).
+struct ShopRow {
+    int number;
+    std::string_view name;
+    std::string_view keeper;
+    std::array<int, 10> items;
+    std::array<int, 4> gear;
+};
+void write_shops(GameState& state, std::span<const ShopRow> rows);
+
+// A bed (heals the party for a price per person) or a healer (raises fallen companions).
+struct InnRow {
+    int number;
+    std::string_view name;
+    int price;
+    bool healer;
+};
+void write_inns(GameState& state, std::span<const InnRow> rows);
+
+// A trap that springs once, until its class's timer arms it again.
+struct TrapRow {
+    int number;
+    std::string_view name;
+    std::string_view sound;
+    int hp_loss, mp_loss, gold_loss;
+    int rearm_class;
+};
+void write_traps(GameState& state, std::span<const TrapRow> rows);
+
+// A treasure: gold, experience for the party, and at most one kind of item.
+struct TreasureRow {
+    int number;
+    std::string_view name;
+    int gold;
+    int exp;
+    std::array<int, 2> item; // item number, count
+    int refill_class;
+};
+void write_treasures(GameState& state, std::span<const TreasureRow> rows);
+
 } // namespace lanyu
