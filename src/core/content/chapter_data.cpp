@@ -186,6 +186,7 @@ void write_treasures(GameState& state, std::span<const TreasureRow> rows) {
         treasure.gold = row.gold;
         treasure.exp = row.exp;
         if (row.item[0] > 0) treasure.items[row.item[0]] = row.item[1];
+        if (row.gear > 0) treasure.gear[row.gear] = 1;
         treasure.refill_class = row.refill_class;
     }
 }

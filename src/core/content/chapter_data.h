@@ -128,7 +128,7 @@ struct TrapRow {
 };
 void write_traps(GameState& state, std::span<const TrapRow> rows);
 
-// A treasure: gold, experience for the party, and at most one kind of item.
+// A treasure: gold, experience for the party, at most one kind of item and one piece of gear.
 struct TreasureRow {
     int number;
     std::string_view name;
@@ -136,6 +136,7 @@ struct TreasureRow {
     int exp;
     std::array<int, 2> item; // item number, count
     int refill_class;
+    int gear = 0;
 };
 void write_treasures(GameState& state, std::span<const TreasureRow> rows);
 

@@ -39,25 +39,27 @@ constexpr std::array traps{TrapRow{1, "大树",   "bee",       120, 80, 0,  2}, 
                            TrapRow{3, "城墙夹道", "sell",    0,   0,  40, 4},  // a pickpocket by the wall
                            TrapRow{4, "捕兽夹", "machinery", 100, 0,  0,  3}}; // the madman's trap in the west valley
 
-//                                no. name      gold exp  item      refilled by
-constexpr std::array treasures{TreasureRow{1,  "橱柜",   20, 0,   {0, 0},   2},
+//                                no. name      gold exp  item      refilled by  gear
+constexpr std::array treasures{TreasureRow{1,  "橱柜",   40, 0,   {0, 0},   2},
                                TreasureRow{2,  "木柜",   0,  0,   {3, 2},   4},
                                TreasureRow{3,  "橱柜",   0,  0,   {2, 2},   4},
-                               TreasureRow{4,  "木柜",   30, 0,   {0, 0},   4},
+                               TreasureRow{4,  "木柜",   40, 0,   {0, 0},   4},
                                TreasureRow{5,  "木柜",   0,  0,   {1, 3},   3},
-                               TreasureRow{6,  "钱柜",   60, 0,   {0, 0},   5},
+                               TreasureRow{6,  "钱柜",   100, 0,   {0, 0},   5},
                                TreasureRow{7,  "木柜",   0,  0,   {17, 1},  5},
                                TreasureRow{8,  "橱柜",   0,  0,   {4, 2},   4},
                                TreasureRow{9,  "木柜",   15, 0,   {0, 0},   3},
-                               TreasureRow{10, "钱柜",   50, 0,   {0, 0},   5},
+                               TreasureRow{10, "钱柜",   80, 0,   {0, 0},   5},
                                TreasureRow{11, "木柜",   0,  400, {0, 0},   0},   // an old soldier's book of war
                                TreasureRow{12, "草丛",   0,  200, {5, 1},   0},   // a lingzhi on the west hill
                                TreasureRow{13, "储藏室", 0,  0,   {19, 1},  5},
                                TreasureRow{14, "木柜",   0,  0,   {18, 1},  5},
-                               TreasureRow{15, "丹匣",   0,  0,   {5, 3},   0},   // the madman's own pills
+                               TreasureRow{15, "丹匣",   0,  800, {5, 3},   0},   // the madman's own pills
                                TreasureRow{16, "木柜",   10, 0,   {1, 2},   3},
-                               TreasureRow{17, "钱柜",   40, 0,   {0, 0},   5},
-                               TreasureRow{18, "木柜",   0,  300, {0, 0},   0}};  // a boxer's notes
+                               TreasureRow{17, "钱柜",   60, 0,   {0, 0},   5},
+                               TreasureRow{18, "木柜",   0,  300, {0, 0},   0},   // a boxer's notes
+                               TreasureRow{19, "树洞",   0,  500, {0, 0},   0},   // a swordsman's manual
+                               TreasureRow{20, "仓库",   0,  0,   {20, 1},  0, 14}}; // the general's armoury: 金盾
 // clang-format on
 
 } // namespace

@@ -58,6 +58,7 @@ constexpr std::array legend{
     SquareKind{'B', "书房",       0, 2001},
     SquareKind{'o', "月洞门",     0, 2000},
     SquareKind{'g', "花园",       0, 2000},
+    SquareKind{'V', "仓库",       2, 2001},
     // The country south of the walls.
     SquareKind{'~', "河水",       1, 0},
     SquareKind{'b', "吊桥",       0, 0},
@@ -83,6 +84,7 @@ constexpr std::array legend{
     SquareKind{'K', "犬舍",       0, 1000},
     SquareKind{'_', "石台",       0, 1000},
     SquareKind{'@', "谷底",       0, 1000},
+    SquareKind{'L', "树洞",       2, 0},
 };
 
 // Each drawing: north at the top; its bottom-left character is the square (west, south).
@@ -109,7 +111,7 @@ _
 =hhaFgggFBBBF=
 =ChaFgggoHHHF=
 =||aFgggFHHHF=
-=khaFFFFeeeeF=
+=khaFFFFeeeVF=
 =hhaFFFFFOFFF=
 =333333333333=
 =hh|hh|hhNwwW=
@@ -145,7 +147,7 @@ KKvvT-,,,,,h$,
 KKvvT-,,,,,,,,
 AAAAAmAAAAAAAA
 AAAAAmAAAAAAAA
-AAAAT-TTvvvvAA
+AAAAT-TLvvvvAA
 AAAAT-TvvvvvAA
 AAAAT-TvvvvvvA
 AAAAT-TvvvvvvA
@@ -210,6 +212,8 @@ constexpr std::array squares{
     Square{.at = {12, 56, 6}, .event = 814, .detail = "大堂正中摆着将军的帅案，西边的月洞门通往后花园。"},
     Square{.at = {10, 56, 6}, .event = 606, .detail = "花园里假山叠翠，池水幽幽，一阵夜风吹得竹影乱晃。"},
     Square{.at = {12, 55, 6}, .event = 113, .detail = "大堂里灯火通明，两排酒席已经摆好。"},
+    Square{.at = {14, 54, 6}, .event = 420},
+    Square{.at = {13, 54, 6}, .detail = "前院东头是府里的仓库，门口站着一个亲兵。"},
     Square{.at = {12, 54, 6}, .detail = "前院里站着两排亲兵，个个腰挎长刀。"},
     Square{.at = {12, 53, 6}, .event = 112, .detail = "将军府的大门朱漆铜钉，门前蹲着两尊石狮子。", .needs = {.progress_3 = 5, .progress_5 = 2}},
     // Houses and shops, north to south.
@@ -273,26 +277,29 @@ constexpr std::array squares{
     Square{.at = {12, 29, 6}, .detail = "护城河上架着一座吊桥，桥那头便是京都城的南城门。"},
     Square{.at = {5, 28, 6}, .detail = "丹房深处堆满了药渣，墙上挂着一串串狗项圈。"},
     Square{.at = {5, 27, 6}, .event = 603, .detail = "丹房里炉火熊熊，西边放着一只石匣，东边放着一只丹匣。"},
-    Square{.at = {9, 27, 6}, .event = 4},
+    Square{.at = {9, 27, 6}, .event = 3},
     Square{.at = {14, 27, 6}, .detail = "一个老农坐在门口搓麻绳：“夜里千万别往西谷去，那边的狗会吃人！”"},
     Square{.at = {5, 26, 6}, .detail = "地道又低又窄，弯着腰才能通过。", .needs = {.progress_5 = 1}},
-    Square{.at = {10, 26, 6}, .event = 3},
-    Square{.at = {5, 25, 6}, .event = 7, .detail = "山壁上有个黑洞洞的地道口，两个剑客抱着剑守在洞口，只放自己人进去。"},
-    Square{.at = {4, 24, 6}, .event = 6},
-    Square{.at = {6, 24, 6}, .event = 304},
+    Square{.at = {10, 26, 6}, .event = 4},
+    Square{.at = {5, 25, 6}, .detail = "山壁上有个黑洞洞的地道口，两个剑客抱着剑守在洞口，只放自己人进去。"},
+    Square{.at = {4, 24, 6}, .event = 304},
+    Square{.at = {4, 23, 6}, .event = 6},
+    Square{.at = {5, 23, 6}, .event = 5},
+    Square{.at = {4, 25, 6}, .event = 7},
     Square{.at = {7, 24, 6}, .detail = "西边便是西谷，入夜常能听见谷里传出犬吠声。"},
-    Square{.at = {6, 23, 6}, .event = 5},
+
     Square{.at = {14, 23, 6}, .detail = "屋里的猎户正在修补一张破网：“西谷的狗，连老虎都怕。”"},
     Square{.at = {4, 22, 6}, .event = 604, .detail = "犬舍里臭气熏天，一排木笼子空空荡荡。", .needs = {.progress_5 = 2}},
     Square{.at = {3, 22, 6}, .needs = {.progress_5 = 2}},
-    Square{.at = {10, 22, 6}, .event = 3},
+    Square{.at = {10, 22, 6}, .event = 1},
     Square{.at = {3, 21, 6}, .event = 605, .detail = "犬舍深处有一口大铁锅，锅底下的柴火还在冒烟。", .needs = {.progress_5 = 2}},
     Square{.at = {4, 21, 6}, .needs = {.progress_5 = 2}},
-    Square{.at = {5, 21, 6}, .event = 6},
-    Square{.at = {14, 21, 6}, .event = 4},
+    Square{.at = {6, 21, 6}, .event = 6},
+    Square{.at = {14, 21, 6}, .event = 2},
     Square{.at = {8, 20, 6}, .needs = {.progress_1 = 3}},
     Square{.at = {8, 19, 6}, .event = 803, .detail = "两边山石夹峙，只容一人通过。"},
     // South of the pass: the valleys.
+    Square{.at = {10, 18, 6}, .event = 419},
     Square{.at = {11, 17, 6}, .event = 2},
     Square{.at = {8, 16, 6}, .event = 1},
     Square{.at = {14, 16, 6}, .event = 2},
