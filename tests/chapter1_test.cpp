@@ -1,7 +1,6 @@
 // Chapter 1 as a player meets it: every page fits the plot box, the texts speak to the
 // hero of the moment, and the map has the size and shape the chapter was drawn to.
 #include "game.h"
-#include "support/chapter_pages.h"
 #include "support/recording_host.h"
 #include "world/map.h"
 
@@ -14,8 +13,6 @@ namespace lanyu {
 namespace {
 
 using C = ControlId;
-using testing::lines_of;
-using testing::pages_of;
 using testing::RecordingHost;
 
 // A new game with the hero chosen in the creation window.
@@ -30,10 +27,54 @@ struct NewGame {
     }
 };
 
+// How many lines of the plot box a page takes: 300 pixels hold 17 Chinese characters
+// (34 columns, an ASCII character taking one), and every line break starts a new line.
+int lines_of(const std::string& page) {
+    int lines = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = page.find("\r\n", start);
+        const std::string line = page.substr(start, end == std::string::npos ? end : end - start);
+        int columns = 0;
+        for (std::size_t i = 0; i < line.size();) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            columns += c < 0x80 ? 1 : 2;
+            i += c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        }
+        lines += columns == 0 ? 1 : (columns + 33) / 34;
+        if (end == std::string::npos) return lines;
+        start = end + 2;
+    }
+}
+
+// Every page of the chapter, named for the failure message.
+std::map<std::string, std::string> pages_of(const GameState& s) {
+    std::map<std::string, std::string> pages;
+    const auto add = [&](const std::string& what, const auto& set, int count) {
+        for (int p = 1; p <= count; ++p)
+            if (!set[p].empty()) pages[what + " page " + std::to_string(p)] = set[p];
+    };
+    for (int n = 1; n <= 3; ++n) add("scene " + std::to_string(n), s.dialogue_texts[n], 5);
+    for (int n = 1; n <= 3; ++n) add("note " + std::to_string(n), s.sign_texts[n], 5);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string story = "story event " + std::to_string(n);
+        const std::string battle = "battle event " + std::to_string(n);
+        add(story + " fire", s.story_table[n].fire_pages, 5);
+        add(story + " wait", s.story_table[n].wait_pages, 5);
+        add(story + " done", s.story_table[n].done_pages, 5);
+        add(battle + " fire", s.talk_table[n].fire_pages, 5);
+        add(battle + " wait", s.talk_table[n].wait_pages, 5);
+        add(battle + " done", s.talk_table[n].done_pages, 5);
+        add("after story battle " + std::to_string(n), s.formation_table[10 + n].after_pages, 5);
+    }
+    add("ending", s.chapter_end_table[1].ending_pages, 6);
+    return pages;
+}
+
 TEST(Chapter1, EveryPageFitsThePlotBoxAndEveryEventHasItsPages) {
     NewGame play;
     const GameState& s = play.game.state;
-    const auto pages = pages_of(s, 1);
+    const auto pages = pages_of(s);
     for (const auto& [what, page] : pages) EXPECT_LE(lines_of(page), 5) << what << ": " << page;
     for (int n = 1; n <= 4; ++n) {
         EXPECT_FALSE(s.story_table[n].fire_pages[1].empty()) << "story event " << n;
@@ -63,7 +104,7 @@ TEST(Chapter1, TheTextsSpeakToTheHeroOfTheMoment) {
     EXPECT_NE(m.dialogue_texts[2][5].find("小子"), std::string::npos);
     EXPECT_NE(w.dialogue_texts[2][5].find("丫头"), std::string::npos);
     // No page names another hero than the one playing.
-    for (const auto& [what, page] : pages_of(w, 1))
+    for (const auto& [what, page] : pages_of(w))
         EXPECT_EQ(page.find("风云"), std::string::npos) << what;
     EXPECT_EQ(cell_at(w, 4, 3, 6).name, "风鹿的家");
 }

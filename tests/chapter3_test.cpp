@@ -4,7 +4,7 @@
 #include "battle/battle.h"
 #include "game.h"
 #include "story/companions.h"
-#include "support/chapter_pages.h"
+#include "support/chapter_book.h"
 #include "support/recording_host.h"
 #include "ui/keys.h"
 #include "world/map.h"
@@ -25,22 +25,10 @@ using testing::RecordingHost;
 
 // A new game taken on to chapter 3 the way the end of chapter 2 does it, with the
 // chapter's opening read and closed.
-struct Chapter3 {
-    RecordingHost host;
-    Game game{host, 3};
+struct Chapter3 : testing::NewGame {
     GameState& s = game.state;
 
-    explicit Chapter3(std::vector<C> choices = {}) {
-        game.start();
-        game.window_activated(WindowId::MainWindow);
-        game.choose(MenuId::进入新游戏);
-        for (C button : choices) game.click(button);
-        game.click(C::确定按钮);
-        esc();
-        s.chapter = 2;
-        next_chapter(game);
-        esc();
-    }
+    explicit Chapter3(std::vector<C> choices = {}) : NewGame(3, choices) { esc(); }
 
     void esc() { game.key_down(C::情节编辑框, {key::escape, no_modifier}); }
 
@@ -72,7 +60,7 @@ TEST(Chapter3, EveryPageFitsThePlotBoxAndEveryEventHasItsPages) {
     Chapter3 play;
     const GameState& s = play.s;
     ASSERT_EQ(s.chapter, 3);
-    for (const auto& [what, page] : pages_of(s, 3)) {
+    for (const auto& [what, page] : pages_of(s)) {
         EXPECT_LE(lines_of(page), 5) << what << ": " << page;
         EXPECT_EQ(page.find("占位"), std::string::npos) << what;
     }
@@ -98,7 +86,7 @@ TEST(Chapter3, TheTextsSpeakToTheHeroOfTheMoment) {
     EXPECT_NE(w.dialogue_texts[2][5].find("姑娘"), std::string::npos);
     EXPECT_NE(w.puzzle_table[1].right_text.find("丫头"), std::string::npos);
     EXPECT_NE(w.chapter_end_table[3].ending_pages[6].find("风鹿"), std::string::npos);
-    for (const auto& [what, page] : pages_of(w, 3))
+    for (const auto& [what, page] : pages_of(w))
         EXPECT_EQ(page.find("风云"), std::string::npos) << what;
 }
 

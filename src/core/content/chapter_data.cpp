@@ -119,7 +119,10 @@ void write_event(StoryDef& event, const EventRow& row) {
     event.trigger_5 = event.trigger_6 = event.trigger_7 = never;
     int* triggers[] = {&event.trigger_1, &event.trigger_2, &event.trigger_3, &event.trigger_4,
                        &event.trigger_5, &event.trigger_6, &event.trigger_7};
-    *triggers[row.when.counter - 1] = row.when.value;
+    *triggers[row.counter - 1] = row.at;
+    event.formation = row.formation;
+    event.tool_reward = row.tool;
+    event.after_action = row.after_action;
     event.teleport_x = row.teleport[0];
     event.teleport_y = row.teleport[1];
     event.teleport_z = row.teleport[2];
@@ -128,19 +131,11 @@ void write_event(StoryDef& event, const EventRow& row) {
 } // namespace
 
 void write_story_events(GameState& state, std::span<const EventRow> rows) {
-    for (const EventRow& row : rows) {
-        StoryDef& event = state.story_table[row.number];
-        write_event(event, row);
-        event.after_action = row.after_action;
-    }
+    for (const EventRow& row : rows) write_event(state.story_table[row.number], row);
 }
 
 void write_battle_events(GameState& state, std::span<const EventRow> rows) {
-    for (const EventRow& row : rows) {
-        StoryDef& event = state.talk_table[row.number];
-        write_event(event, row);
-        event.formation = row.formation;
-    }
+    for (const EventRow& row : rows) write_event(state.talk_table[row.number], row);
 }
 
 void write_shops(GameState& state, std::span<const ShopRow> rows) {
@@ -160,8 +155,8 @@ void write_inns(GameState& state, std::span<const InnRow> rows) {
         InnDef& inn = state.inn_table[row.number];
         inn.name = row.name;
         inn.price = row.price;
-        inn.is_healer = row.kind == Lodging::healer ? 1 : 0;
-        if (row.kind == Lodging::healer) continue;
+        inn.is_healer = row.healer ? 1 : 0;
+        if (row.healer) continue;
         inn.restore_hp = inn.restore_mp = 1;
         inn.cure_poison = inn.cure_immobile = 1;
         inn.sound = "sleep";

@@ -1,12 +1,31 @@
-// Every page a chapter shows in the plot box, and how many lines of the box a page takes.
+// What a chapter's tests read: a new game played to the chapter's opening, every page the
+// chapter can show, how many lines of the plot box a page takes, and the map's squares.
 #pragma once
 
-#include "state/game_state.h"
+#include "game.h"
+#include "story/companions.h"
+#include "support/recording_host.h"
+#include "world/map.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lanyu::testing {
+
+// A new game with the hero chosen in the creation window, moved on to `chapter` the way
+// the end of each chapter before it moves on.
+struct NewGame {
+    RecordingHost host;
+    Game game{host, 3};
+    explicit NewGame(int chapter = 1, std::vector<ControlId> choices = {}) {
+        game.start();
+        game.choose(MenuId::进入新游戏);
+        for (ControlId button : choices) game.click(button);
+        game.click(ControlId::确定按钮);
+        while (game.state.chapter < chapter) next_chapter(game);
+    }
+};
 
 // How many lines of the plot box a page takes: 300 pixels hold 17 Chinese characters
 // (34 columns, an ASCII character taking one), and every line break starts a new line.
@@ -28,16 +47,15 @@ inline int lines_of(const std::string& page) {
     }
 }
 
-// Every page of the chapter loaded in `s`, named for the failure message: its opening,
-// scenes, notes, the pages of its story and battle events and of its story battles won,
-// and its ending.
-inline std::map<std::string, std::string> pages_of(const GameState& s, int chapter) {
+// Every page of the loaded chapter, named for the failure message: its scenes, notes, the
+// three page sets of its story and battle events, the pages after its story battles, its
+// opening (chapters 2 and 3) and its ending.
+inline std::map<std::string, std::string> pages_of(const GameState& s) {
     std::map<std::string, std::string> pages;
     const auto add = [&](const std::string& what, const auto& set, int count) {
         for (int p = 1; p <= count; ++p)
             if (!set[p].empty()) pages[what + " page " + std::to_string(p)] = set[p];
     };
-    add("opening", s.chapter_table[chapter].opening_pages, 5);
     for (int n = 1; n <= 20; ++n) {
         const std::string number = std::to_string(n);
         add("scene " + number, s.dialogue_texts[n], 5);
@@ -50,8 +68,24 @@ inline std::map<std::string, std::string> pages_of(const GameState& s, int chapt
         add("battle event " + number + " done", s.talk_table[n].done_pages, 5);
         add("after story battle " + number, s.formation_table[n].after_pages, 5);
     }
-    add("ending", s.chapter_end_table[chapter].ending_pages, 6);
+    add("opening", s.chapter_table[s.chapter].opening_pages, 5);
+    add("ending", s.chapter_end_table[s.chapter].ending_pages, 6);
     return pages;
+}
+
+// Every named square of the loaded map, by its place.
+struct Placed {
+    int x, y, z;
+    const MapCell* cell;
+};
+inline std::vector<Placed> named_squares(const GameState& s) {
+    std::vector<Placed> squares;
+    for (int z = 1; z <= map_size_z; ++z)
+        for (int y = 1; y <= map_size_y; ++y)
+            for (int x = 1; x <= map_size_x; ++x)
+                if (const MapCell& c = cell_at(s, x, y, z); !c.name.empty())
+                    squares.push_back({x, y, z, &c});
+    return squares;
 }
 
 } // namespace lanyu::testing
