@@ -70,15 +70,16 @@ constexpr std::array treasures{TreasureRow{1,  "橱柜",   100, 0,    {{{3, 2}}}
                                TreasureRow{3,  "储藏室", 0,   0,    {{{5, 2}}},            5},
                                TreasureRow{4,  "药柜",   0,   0,    {{{20, 1}}},           0},
                                TreasureRow{5,  "木柜",   60,  0,    {},                    4},
-                               TreasureRow{6,  "木柜",   0,   600,  {},                    0}, // an old sword manual
+                               TreasureRow{6,  "木柜",   0,   1200, {},                    0}, // an old sword manual
                                TreasureRow{7,  "药柜",   0,   0,    {{{6, 2}, {7, 1}}},    5},
                                TreasureRow{8,  "怪石",   0,   0,    {{{8, 1}}},            0},
                                TreasureRow{9,  "丹匣",   300, 0,    {{{16, 1}}},           0},
-                               TreasureRow{10, "石室",   0,   1500, {},                    0}, // the disciple's scroll
+                               TreasureRow{10, "石室",   0,   2500, {},                    0}, // the disciple's scroll
                                TreasureRow{11, "金窟",   600, 0,    {},                    0},
-                               TreasureRow{12, "山洞",   0,   1200, {},                    0}, // sword moves on the wall
+                               TreasureRow{12, "山洞",   0,   2000, {},                    0}, // sword moves on the wall
                                TreasureRow{13, "丹匣",   0,   0,    {{{6, 2}, {5, 2}}},    0},
-                               TreasureRow{14, "石匣",   0,   0,    {{{20, 1}, {23, 2}}},  0}};
+                               TreasureRow{14, "石匣",   0,   0,    {{{20, 1}, {23, 2}}},  0},
+                               TreasureRow{15, "离字层", 0,   1200, {},                    0}}; // the sword verse on the wall
 // clang-format on
 
 } // namespace

@@ -454,6 +454,7 @@ constexpr std::array squares{
     Square{.at = {28, 28, 11}, .area_code = 2111, .detail = "塔角有石阶。"},
     Square{.at = {26, 28, 11}, .area_code = 2121, .detail = "塔角有石阶。"},
     Square{.at = {27, 28, 11}, .event = 1},
+    Square{.at = {27, 26, 11}, .event = 415, .detail = "塔壁上刻着一首剑诀，字字透着剑气。"},
     Square{.at = {26, 28, 12}, .area_code = 2111, .detail = "塔角有石阶。"},
     Square{.at = {26, 26, 12}, .area_code = 2121, .detail = "塔角有石阶。"},
     Square{.at = {26, 27, 12}, .event = 2},

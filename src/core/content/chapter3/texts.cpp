@@ -318,6 +318,7 @@ void write_messages(GameState& state, const Voice& v) {
     found(12, "对着洞壁上的剑法比划了一遍又一遍，众人都觉得大有长进。");
     found(13, "在丹匣里找到了2颗续魔丹和2颗天命丹。");
     found(14, "在石匣里找到了一枚人参果和2颗护生云丹。");
+    found(15, "把塔壁上的剑诀默念了三遍，众人只觉得周身剑气流转，大有长进。");
 }
 
 } // namespace
