@@ -119,10 +119,7 @@ void write_event(StoryDef& event, const EventRow& row) {
     event.trigger_5 = event.trigger_6 = event.trigger_7 = never;
     int* triggers[] = {&event.trigger_1, &event.trigger_2, &event.trigger_3, &event.trigger_4,
                        &event.trigger_5, &event.trigger_6, &event.trigger_7};
-    *triggers[row.counter - 1] = row.at;
-    event.formation = row.formation;
-    event.tool_reward = row.tool;
-    event.after_action = row.after_action;
+    *triggers[row.when.counter - 1] = row.when.value;
     event.teleport_x = row.teleport[0];
     event.teleport_y = row.teleport[1];
     event.teleport_z = row.teleport[2];
@@ -131,11 +128,20 @@ void write_event(StoryDef& event, const EventRow& row) {
 } // namespace
 
 void write_story_events(GameState& state, std::span<const EventRow> rows) {
-    for (const EventRow& row : rows) write_event(state.story_table[row.number], row);
+    for (const EventRow& row : rows) {
+        StoryDef& event = state.story_table[row.number];
+        write_event(event, row);
+        event.after_action = row.after_action;
+        event.tool_reward = row.tool;
+    }
 }
 
 void write_battle_events(GameState& state, std::span<const EventRow> rows) {
-    for (const EventRow& row : rows) write_event(state.talk_table[row.number], row);
+    for (const EventRow& row : rows) {
+        StoryDef& event = state.talk_table[row.number];
+        write_event(event, row);
+        event.formation = row.formation;
+    }
 }
 
 void write_shops(GameState& state, std::span<const ShopRow> rows) {
@@ -155,8 +161,8 @@ void write_inns(GameState& state, std::span<const InnRow> rows) {
         InnDef& inn = state.inn_table[row.number];
         inn.name = row.name;
         inn.price = row.price;
-        inn.is_healer = row.healer ? 1 : 0;
-        if (row.healer) continue;
+        inn.is_healer = row.kind == Lodging::healer ? 1 : 0;
+        if (row.kind == Lodging::healer) continue;
         inn.restore_hp = inn.restore_mp = 1;
         inn.cure_poison = inn.cure_immobile = 1;
         inn.sound = "sleep";
@@ -186,6 +192,7 @@ void write_treasures(GameState& state, std::span<const TreasureRow> rows) {
         treasure.exp = row.exp;
         for (const Prize& item : row.items)
             if (item.number > 0) treasure.items[item.number] = item.count;
+        if (row.gear > 0) treasure.gear[row.gear] = 1;
         treasure.refill_class = row.refill_class;
     }
 }

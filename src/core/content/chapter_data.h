@@ -83,19 +83,22 @@ struct RiddleRow {
 };
 void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::string_view sound);
 
-// A story or battle event that fires when one progress counter has one value (every other
-// trigger is set where no counter reaches, so only that one counts), and what it brings:
-// the formation a battle event fights; the quest tool a story event gives and the code it
-// runs (a companion joining, a step of the walk round the four corners); the square the
-// party stands on when its pages close.
+// When a story or battle event may fire: the progress counter it waits on (1..7) and the
+// value that counter must have. The other six triggers are set where no counter reaches.
+struct Trigger {
+    int counter;
+    int value;
+};
+
+// A story event (story_table) or a battle event (talk_table): it fires once, when its
+// trigger holds and its own counter (progress_2 or progress_3) is still below its number.
 struct EventRow {
     int number;
-    int counter; // 1..7: which progress counter it waits for
-    int at;      // ... and the value that counter must have
-    int formation = 0;
-    int tool = 0;
-    int after_action = 0;
-    std::array<int, 3> teleport = {};
+    Trigger when;
+    int formation = 0;                // battle events: the story formation fought
+    int after_action = 0;             // story events: a companion joins, a step of the walk
+    std::array<int, 3> teleport = {}; // where the party stands when the pages close
+    int tool = 0;                     // story events: the quest tool given when the pages close
 };
 void write_story_events(GameState& state, std::span<const EventRow> rows);
 void write_battle_events(GameState& state, std::span<const EventRow> rows);
@@ -106,16 +109,17 @@ struct ShopRow {
     std::string_view name;
     std::string_view keeper;
     std::array<int, 10> items;
-    std::array<int, 4> gear;
+    std::array<int, 6> gear;
 };
 void write_shops(GameState& state, std::span<const ShopRow> rows);
 
-// A bed (heals the party for a price per person) or a healer (raises fallen companions).
+// A bed or an inn (a night's sleep mends everything) or a healer (revives the fallen).
+enum class Lodging { bed, healer };
 struct InnRow {
     int number;
     std::string_view name;
-    int price;
-    bool healer;
+    int price; // per person, or per revival
+    Lodging kind;
 };
 void write_inns(GameState& state, std::span<const InnRow> rows);
 
@@ -145,6 +149,7 @@ struct TreasureRow {
     int exp;
     std::array<Prize, 2> items;
     int refill_class;
+    int gear = 0; // a piece of gear found, 0 = none
 };
 void write_treasures(GameState& state, std::span<const TreasureRow> rows);
 

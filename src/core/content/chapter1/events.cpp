@@ -11,28 +11,28 @@ namespace lanyu::chapter1 {
 namespace {
 
 // clang-format off
-// Story and battle events happen in order: each fires when its own counter (progress_2
-// for story events, progress_3 for battle events) has the value given. Story event 3
-// makes 小比 join when its pages close.
-//                                 no. counter at  formation tool after
-constexpr std::array story_events{EventRow{1, 2, 0},          // the roof at night
-                                  EventRow{2, 2, 1},          // the cry from the lake
-                                  EventRow{3, 2, 2, 0, 0, 1}, // the cage sawn open: 小比 joins
-                                  EventRow{4, 2, 3}};         // the crystal on the tower top
-constexpr std::array battle_events{EventRow{1, 3, 0, 11},     // the nameless old man
-                                   EventRow{2, 3, 1, 12},     // the toad on the stone
-                                   EventRow{3, 3, 2, 13},     // the dragon on the cliff
-                                   EventRow{4, 3, 3, 14}};    // 巴菲迪 in the tower
+// Story events fire in order as progress_2 reaches their trigger, battle events as
+// progress_3 does; a battle event names the formation fought, and story event 3 makes
+// 小比 join (after-action 1).
+//                                        no. fires when progress_N is  formation  after
+constexpr std::array story_events{EventRow{1, {2, 0}},       // the roof at night
+                                  EventRow{2, {2, 1}},       // the cry from the lake
+                                  EventRow{3, {2, 2}, 0, 1}, // the cage sawn open: 小比 joins
+                                  EventRow{4, {2, 3}}};      // the crystal on the tower top
+constexpr std::array battle_events{EventRow{1, {3, 0}, 11},  // the nameless old man
+                                   EventRow{2, {3, 1}, 12},  // the toad on the stone
+                                   EventRow{3, {3, 2}, 13},  // the dragon on the cliff
+                                   EventRow{4, {3, 3}, 14}}; // 巴菲迪 in the tower
 
 //                     no. name      keeper   items (金疮药 提神丸 养生丹 混元丹 避毒珠 乾坤散)  gear
 constexpr std::array shops{ShopRow{1, "药店",   "胡掌柜", {1, 2, 3, 4, 17, 19}, {}},
                            ShopRow{2, "兵器店", "老刘",   {},                   {1, 2}},   // 长剑 青虹剑
                            ShopRow{3, "盾牌店", "老孟",   {},                   {11, 13}}}; // 铁盾 魔盾
 
-// Beds: the free bed at home, the healer, the inn's room upstairs.
-constexpr std::array inns{InnRow{1, "床铺", 0, false},
-                          InnRow{2, "医院", 50, true},
-                          InnRow{3, "客店", 5, false}};
+// The free bed at home, the healer, the inn's room upstairs.
+constexpr std::array inns{InnRow{1, "床铺", 0, Lodging::bed},
+                          InnRow{2, "医院", 50, Lodging::healer},
+                          InnRow{3, "客店", 5, Lodging::bed}};
 
 //                          no. name      sound        hp   mp  gold  re-armed by
 constexpr std::array traps{TrapRow{1, "陷坑",   "falldown",  200, 0,  0,  3},  // the pit on the hilltop

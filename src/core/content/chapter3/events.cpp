@@ -16,32 +16,32 @@ namespace {
 // sword mound (4) and its gate (5) both wait for progress_2 = 3: each pillar is one step
 // of the walk round them, the gate starts the walk again, and the whole walk sets the
 // counter to 5.
-//                            no. counter at  formation tool after teleport
+//                               no. fires when progress_N is  formation  after  teleport
 constexpr std::array story_events{
-    EventRow{1, 2, 0, 0, 0, 33},               // past the pass: 裴奕风 joins
-    EventRow{2, 2, 1, 0, 0, 34},               // the swordsman bound in the pines: 张剑风 joins
-    EventRow{3, 2, 2},                         // the door of the sword mound and its rhyme
-    EventRow{4, 2, 3, 0, 0, 31},               // a pillar of the mound: a step of the walk
-    EventRow{5, 2, 3, 0, 0, 32},               // the mound's gate: the walk starts again
-    EventRow{6, 2, 5},                         // the murals in the tunnel
-    EventRow{7, 2, 6},                         // the river running backwards
-    EventRow{8, 2, 7},                         // the Taoist on the cliff
-    EventRow{9, 2, 8, 0, 0, 0, {14, 26, 6}},   // the leap into the deep pool
+    EventRow{1, {2, 0}, 0, 33},                // past the pass: 裴奕风 joins
+    EventRow{2, {2, 1}, 0, 34},                // the swordsman bound in the pines: 张剑风 joins
+    EventRow{3, {2, 2}},                       // the door of the sword mound and its rhyme
+    EventRow{4, {2, 3}, 0, 31},                // a pillar of the mound: a step of the walk
+    EventRow{5, {2, 3}, 0, 32},                // the mound's gate: the walk starts again
+    EventRow{6, {2, 5}},                       // the murals in the tunnel
+    EventRow{7, {2, 6}},                       // the river running backwards
+    EventRow{8, {2, 7}},                       // the Taoist on the cliff
+    EventRow{9, {2, 8}, 0, 0, {14, 26, 6}},    // the leap into the deep pool
 };
 // The battle events fight the story formations 11..19 in order. The flood dragons of the
 // pool (10) watch progress_6 instead: their victory sets it to 1 and gives the battle
 // count back, so they are fought once and the count still ends at 9.
 constexpr std::array battle_events{
-    EventRow{1, 3, 0, 11},  // 无名老道 at his hut
-    EventRow{2, 3, 1, 12},  // the white ape on the plateau
-    EventRow{3, 3, 2, 13},  // the leopard in the pines
-    EventRow{4, 3, 3, 14},  // the black tiger in its cave
-    EventRow{5, 3, 4, 15},  // 亢金妖龙 in the gold cave
-    EventRow{6, 3, 5, 16},  // 奎木狂狼 deep in the pines
-    EventRow{7, 3, 6, 17},  // 参水怪猿 on the river's stone
-    EventRow{8, 3, 7, 18},  // 尾火疯虎 on the burnt slope
-    EventRow{9, 3, 8, 19},  // 柳土魔獐 at the top of the tower
-    EventRow{10, 6, 0, 20},  // the five flood dragons of the pool
+    EventRow{1, {3, 0}, 11},  // 无名老道 at his hut
+    EventRow{2, {3, 1}, 12},  // the white ape on the plateau
+    EventRow{3, {3, 2}, 13},  // the leopard in the pines
+    EventRow{4, {3, 3}, 14},  // the black tiger in its cave
+    EventRow{5, {3, 4}, 15},  // 亢金妖龙 in the gold cave
+    EventRow{6, {3, 5}, 16},  // 奎木狂狼 deep in the pines
+    EventRow{7, {3, 6}, 17},  // 参水怪猿 on the river's stone
+    EventRow{8, {3, 7}, 18},  // 尾火疯虎 on the burnt slope
+    EventRow{9, {3, 8}, 19},  // 柳土魔獐 at the top of the tower
+    EventRow{10, {6, 0}, 20},  // the five flood dragons of the pool
 };
 
 //                     no. name      keeper    items                                    gear
@@ -52,9 +52,9 @@ constexpr std::array shops{
 };
 
 // 裴奕风's bed at his father's house, the inn's room upstairs, the healer.
-constexpr std::array inns{InnRow{1, "床铺", 0, false},
-                          InnRow{2, "客店", 10, false},
-                          InnRow{3, "医院", 100, true}};
+constexpr std::array inns{InnRow{1, "床铺", 0, Lodging::bed},
+                          InnRow{2, "客店", 10, Lodging::bed},
+                          InnRow{3, "医院", 100, Lodging::healer}};
 
 //                          no. name      sound        hp   mp  gold  re-armed by  poison  turns
 constexpr std::array traps{TrapRow{1, "捕兽夹", "machinery", 120, 0,  0,   3},             // in the woods by the road
