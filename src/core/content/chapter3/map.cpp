@@ -31,7 +31,7 @@ constexpr std::array legend{
     SquareKind{'K', "橱柜",       2, 1},
     SquareKind{'b', "巨石",       0, 0, "挡路的巨石被开山斧劈成了两半，中间露出一条窄缝。"},
     SquareKind{'S', "石墙",       1, 0},
-    SquareKind{':', "冢前",       0, 0, "剑冢的石门半开着，门边立着一块石碑。"},
+    SquareKind{':', "冢前",       0, 0, "矮墙的石门半开着，门边立着一块石碑。"},
     SquareKind{'s', "石径",       0, 0, "四根石柱围着当中的土冢，石径上长满了青苔。"},
     SquareKind{'k', "石柱顶",     0, 0},
     SquareKind{'J', "剑冢",       0, 110, "冢顶的石板滑向一边，露出一道向下的石阶。"},

@@ -41,10 +41,11 @@ void write_scenes(GameState& state, const Voice& v) {
                  "天、地、风、雷、水、火、山、泽。每个凹陷底下刻着三道横纹，有整有断。”",
                  "“石片认纹。贫道教你一句口诀：天三连，地六断，雷仰盂，山覆碗，火中虚，"
                  "水中满，泽上缺，风下断。纹路从上往下看，仰盂是口朝上的钵，覆碗是扣着的碗。”",
-                 "“再说凹陷。头一个三道全整；往后三个只有一道整纹，从上往下一步步挪；"
-                 "第五个三道全断；最后三个只有一道断纹，从下往上一步步挪。”",
-                 "“这台子是我师父自己排的，不照书上的方位。从西北角那个数起，顺着日头走，"
-                 "一个一个嵌。”老道又闭上了眼，“天也，顺也……”"});
+                 "“再说凹陷。头一个在西北角，三道全整；顺着日头往下数，往后三个只有一道整纹，"
+                 "这道整纹从最上面一步步往下挪；第五个三道全断；最后三个只有一道断纹，"
+                 "从最下面一步步往上挪。”",
+                 "“八个凹陷的方位，是我师父自己排的，不照书上的来。”老道又闭上了眼，"
+                 "念着台边刻的那句话：“天也，顺也……从天起头，顺着嵌下去。”"});
     // Scene 2: the village gate at dusk, drums and gongs against the demons.
     write_pages(
         state.dialogue_texts[2],
@@ -119,26 +120,26 @@ void write_story_events(GameState& state, const Voice& v) {
 
     StoryDef& mound = state.story_table[3];
     write_pages(mound.fire_pages,
-                {"劈开的巨石后面，是一圈青石垒成的矮墙。墙里立着四根齐腰高的石柱，围着当中"
-                 "一座长满青苔的土冢。冢前的石门轻轻一推，嘎吱一声开了。",
+                {"劈开的巨石后面，是一圈青石垒成的矮墙，墙门嘎吱一声推开了。墙里立着四根齐腰高"
+                 "的石柱，围着当中一座长满青苔的土冢，冢顶压着一块石板，纹丝不动。",
                  "张剑风神色一凛：“这是剑冢。格真人封塔之后，把佩过的旧剑都埋在这里。"
                  "听说冢下有条地道，当年他的弟子就是从这里下去，往塔底添补封印。”",
                  "裴奕风拂去门边石碑上的青苔：“上面刻的是童谣！小时候村里的孩子都会唱，"
                  "可谁也不知道是什么意思。”",
                  "石碑上刻着：\r\n先拜天，再拜地，\r\n风起处，山相依；\r\n"
                  "一圈还不够，\r\n再走一圈才见底。",
-                 "四根石柱朝外的一面都刻着三道横纹，有整有断。" + v.hero +
-                     "想起了山口老道的口诀。\r\n（站上石柱顶，照童谣的次序走。）"});
-    write_pages(mound.wait_pages, {"剑冢的石门紧紧关着，门缝里长满了青苔。"});
+                 "四根石柱朝外的一面都刻着三道横纹，有整有断。山口老道的口诀，这下用得上了。"
+                 "\r\n（拜，就是站上石柱顶。照童谣的次序走。）"});
+    write_pages(mound.wait_pages, {"矮墙的石门紧紧关着，门缝里长满了青苔。"});
     write_pages(mound.done_pages, {"冢前的石碑上刻着：\r\n先拜天，再拜地，\r\n风起处，山相依；\r\n"
                                    "一圈还不够，再走一圈才见底。"});
 
     StoryDef& pillar = state.story_table[4];
-    write_pages(pillar.fire_pages, {"脚下的石柱嘎吱一声，往下沉了半寸，又慢慢升了回来。"});
+    write_pages(pillar.fire_pages, {"脚下的石柱嘎吱一声，往下沉了半寸。"});
     write_pages(pillar.done_pages, {"石柱静静立着，踩上去再也没有动静了。"});
 
     StoryDef& gate = state.story_table[5];
-    write_pages(gate.fire_pages, {"咔啦一声，四根石柱一齐弹回了原处。"});
+    write_pages(gate.fire_pages, {"咔啦一声，沉下去的石柱一齐弹回了原处。"});
 
     StoryDef& murals = state.story_table[6];
     write_pages(murals.fire_pages,
