@@ -371,9 +371,9 @@ constexpr std::array squares{
     Square{.at = {28, 17, 6}, .event = 7},
     // ---- the dark pines at the foot of the back hill
     Square{.at = {12, 19, 6}, .detail = "黑松林里不见天日，松针上挂着蛛网。"},
-    Square{.at = {9, 20, 6}, .event = 4},
-    Square{.at = {4, 19, 6}, .event = 6},
-    Square{.at = {4, 18, 6}, .event = 4},
+    Square{.at = {9, 20, 6}, .event = 2},
+    Square{.at = {4, 19, 6}, .event = 1},
+    Square{.at = {4, 18, 6}, .event = 2},
     Square{.at = {6, 18, 6}, .event = 302},
     Square{.at = {7, 19, 6}, .event = 603},
     Square{.at = {4, 21, 6}, .event = 502, .detail = "一棵老松上缠着被斩断的青藤。", .needs = {.progress_3 = 1}},
