@@ -100,7 +100,7 @@ inline constexpr std::array chapter2{
     Step{Do::go,    {12, 30, 6}, 0,   0,  "the south gate"},
     Step{Do::act,   {8, 42, 6},  0,   0,  "a money chest: 100 gold"},
     Step{Do::act,   {14, 34, 6}, 0,   0,  "a money chest: 80 gold"},
-    Step{Do::act,   {11, 34, 6}, 0,   0,  "a boxer's notes"},
+    Step{Do::act,   {4, 57, 6},  0,   0,  "a boxer's notes"},
     Step{Do::act,   {8, 40, 7},  0,   0,  "an old book of war upstairs"},
     Step{Do::act,   {4, 34, 6},  0,   0,  "a cupboard: 混元丹"},
     Step{Do::act,   {4, 54, 6},  0,   0,  "a chest: 养生丹"},
