@@ -1,6 +1,7 @@
-// lanyu-bot-shots: the bot plays chapter 1 inside the real window, and the window is
-// photographed at three moments a new player would look at: the town square, the
-// tower's stairs, and the fight with 巴菲迪. For looking at, not a test.
+// lanyu-bot-shots: the bot plays the game inside the real window, and the window is
+// photographed at moments a new player would look at: in chapter 1 the town square, the
+// tower's stairs and the fight with 巴菲迪; in chapter 2 the capital's centre, the lantern
+// riddle's page and the fight with 杀手BS. For looking at, not a test.
 #include "bot.h"
 #include "game.h"
 #include "game_view.h"
@@ -45,6 +46,13 @@ int main(int argc, char** argv) {
         if (s.in_battle == 1 && s.battle_formation.story_battle > 0 &&
             s.battle_enemies[1].name == "巴菲迪")
             shoot("boss");
+        if (s.in_battle == 0 && here == "京都城中心") shoot("capital");
+        if (game.ui.control(lanyu::ControlId::情节编辑框).enabled && s.plot_after == 6 &&
+            s.plot_flag == 8)
+            shoot("lantern");
+        if (s.in_battle == 1 && s.battle_formation.story_battle > 0 &&
+            s.battle_enemies[1].name == "杀手BS")
+            shoot("killer");
     };
     const auto out = lanyu::bot::play(1, lanyu::bot::routes, {}, &watcher);
     for (const auto& chapter : out.chapters)
