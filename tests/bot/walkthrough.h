@@ -125,7 +125,7 @@ inline constexpr std::array chapter2{
     Step{Do::go,    {4, 16, 10}, 0,   0,  "the doll in the crow's nest"},
     Step{Do::go,    {10, 50, 6}, 0,   0,  "riddle 11: 弥生's eggs", "39"},
     Step{Do::go,    {13, 11, 4}, 0,   0,  "the shape-shifting pill at the bottom of the ravine"},
-    Step{Do::train, {5, 23, 6},  0,   11, "warriors and swordsmen in the west valley"},
+    Step{Do::train, {5, 23, 6},  0,   12, "warriors and swordsmen in the west valley"},
     Step{Do::stock, capital_drugstore, 3, 5,  "养生丹 before the madman"},
     Step{Do::stock, capital_drugstore, 1, 30, "金疮药 for the west valley"},
     Step{Do::rest,  {},          0,   0,  ""},
