@@ -314,7 +314,7 @@ constexpr std::array squares{
     Square{.at = {25, 5, 5}, .needs = {.progress_7 = 1}},
     // ---- the road from the capital and the pass
     Square{.at = {6, 3, 6}, .detail = "从京都来的官道在这里断了，一条石径往北伸进山里。"},
-    Square{.at = {6, 8, 6}, .event = 801, .detail = "山口当中横着一座八角石台，东边就是。"},
+    Square{.at = {6, 8, 6}, .event = 801, .detail = "路东横着一座八角石台，北边就是山口。"},
     Square{.at = {7, 8, 6}, .event = 3},
     Square{.at = {6, 9, 6}, .detail = "山口两边石壁陡立，只容一人侧身通过。", .needs = {.progress_1 = 1}},
     Square{.at = {5, 6, 6}, .event = 5},

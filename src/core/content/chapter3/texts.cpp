@@ -35,8 +35,8 @@ void write_opening(GameState& state, const Voice& v) {
 void write_scenes(GameState& state, const Voice& v) {
     // Scene 1: the Taoist's eight stones at the pass; the riddle is asked when it closes.
     write_pages(state.dialogue_texts[1],
-                {"山口当中横着一座八角石台，台上八个凹陷，台边散着八块石片。一个须发皆白的"
-                 "老道坐在石台上，眯着眼打盹，把路挡得严严实实。",
+                {"山口窄得只容一人通过，路东横着一座八角石台，台上八个凹陷，台边散着八块石片。"
+                 "一个须发皆白的老道盘腿坐在山口当中，眯着眼打盹，把路挡得严严实实。",
                  "“想过山口？”老道睁开一只眼，“先把石片嵌回去。每块石片刻着一个字："
                  "天、地、风、雷、水、火、山、泽。每个凹陷底下刻着三道横纹，有整有断。”",
                  "“石片认纹。贫道教你一句口诀：天三连，地六断，雷仰盂，山覆碗，火中虚，"
