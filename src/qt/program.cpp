@@ -35,6 +35,7 @@ Program::Program()
       view_(game_, game_icon(data_folder_)) {
     QApplication::setWindowIcon(view_.window(WindowId::MainWindow).windowIcon());
     host_.on_dialog([this] { return view_.prepare_dialog(); });
+    host_.documents().set_anchor(&view_.window(WindowId::MainWindow));
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));
         // exit, not quit: quit would first offer every window a close event.
