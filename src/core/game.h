@@ -28,6 +28,10 @@ public:
     GameState& state;
     UiModel ui;
     Random rng;
+    // What the skill list was last checked against (a digest of the hero, the chapter's
+    // progress and the companions): the refresh after every event scans the thousand
+    // skills again only when it changed. Memory of the view, not of the game.
+    std::uint64_t skill_list_inputs = 0;
 
     // Creates and shows the main window. No game exists until the player starts one.
     void start();
