@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "party/lists.h"
+#include "ui/menus.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 #include "world/scene.h"
@@ -135,7 +136,7 @@ void drop_gear(Game& game, int number) {
 } // namespace
 
 void notify(Game& game, int prompt_switch, std::string_view text) {
-    if (game.state.prompt_flags[prompt_switch] != 0) tell(game, text);
+    switchable_notice(game, prompt_switch, text);
 }
 
 void tell(Game& game, std::string_view text) {
