@@ -61,6 +61,10 @@ std::filesystem::path QtHost::save_folder() const {
     return error ? program_folder_ : own;
 }
 
+void QtHost::announce(std::string_view line) {
+    if (speak_) speak_(line);
+}
+
 void QtHost::open_document(std::string_view name) {
     documents_.open(name);
 }
