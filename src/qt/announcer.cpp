@@ -93,6 +93,9 @@ void Announcer::speak(const QString& text) {
     last_spoken_ = text;
     ++spoken_count_;
     label_->text = text;
+    // Screen readers keep the names they have read; this one they must read afresh.
+    QAccessibleEvent renamed(label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(label_->parentWidget(), text);
     QAccessible::updateAccessibility(&event);

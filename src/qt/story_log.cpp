@@ -36,8 +36,11 @@ StoryLog::StoryLog(Announcer& announcer, QMenu& help_menu)
     setTabOrder(text_, search_);
     QObject::connect(search_, &QLineEdit::returnPressed, this, [this] { find_next(); });
 
-    for (const QString& line : announcer_.history()) text_->appendPlainText(line);
-    announcer_.on_line([this](const QString& line) { text_->appendPlainText(line); });
+    // Filled when shown and followed while open: a hidden log would only send the
+    // screen reader the moves of its caret.
+    announcer_.on_line([this](const QString& line) {
+        if (isVisible()) text_->appendPlainText(line);
+    });
 
     help_menu.addSeparator();
     open_action_ = help_menu.addAction(QStringLiteral("剧情记录(&L)"));
@@ -53,6 +56,7 @@ StoryLog::StoryLog(Announcer& announcer, QMenu& help_menu)
 }
 
 void StoryLog::open() {
+    if (!isVisible()) text_->setPlainText(announcer_.history().join(u'\n'));
     show();
     raise();
     activateWindow();
