@@ -20,10 +20,13 @@ int number(std::string_view text, int fallback) {
 
 constexpr const char* usage =
     "usage: lanyu-bot [--seeds A-B] [--through CHAPTER] [--limit COMMANDS] [--no-training]\n"
-    "                 [--trace]\n"
+    "                 [--save-dir FOLDER] [--trace]\n"
     "Plays chapter 1 and on, each chapter from where the one before it ended, up to and\n"
     "including CHAPTER (default: every chapter with a walkthrough). --no-training leaves out\n"
-    "the last chapter's training steps. --limit counts the commands of each chapter.\n";
+    "the last chapter's training steps. --limit counts the commands of each chapter.\n"
+    "--save-dir keeps saves of each run in FOLDER: SEED-chapterN-start.gsav when a chapter\n"
+    "after the first opens, SEED-chapterN-end.gsav where its walkthrough saves, and\n"
+    "SEED-finished.gsav, the game's own save when the last chapter is done.\n";
 
 // "12+9" for a hero of 12 with a companion of 9; companions not yet joined are left out.
 std::string levels_text(const std::vector<std::vector<int>>& battles) {
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
             options.command_limit = number(value, options.command_limit);
         } else if (option == "--through") {
             through = number(value, through);
+        } else if (option == "--save-dir") {
+            options.save_dir = std::string(value);
         } else {
             std::fputs(usage, stderr);
             return 2;
