@@ -118,5 +118,26 @@ int main(int argc, char** argv) {
                     chapter, done, runs, used.empty() ? 0 : used[used.size() / 2]);
         if (done * 10 < runs * 9) enough = false;
     }
+    if (routes.size() > 1) {
+        // Each run as a whole: what a person would spend playing it at one command a second.
+        std::printf("the game through chapter %d\n", through);
+        std::printf("seed  finished  commands  battles  deaths  hours at one command a second\n");
+        int done = 0;
+        for (int seed = first; seed <= last; ++seed) {
+            int commands = 0, battles = 0, deaths = 0;
+            bool all = true;
+            for (const auto& [chapter, outcomes] : by_chapter) {
+                const auto& out = outcomes[static_cast<std::size_t>(seed - first)];
+                commands += out.commands;
+                battles += out.battles;
+                deaths += out.deaths;
+                all = all && out.finished;
+            }
+            done += all ? 1 : 0;
+            std::printf("%4d  %-8s  %8d  %7d  %6d  %d:%02d\n", seed, all ? "yes" : "no", commands,
+                        battles, deaths, commands / 3600, commands % 3600 / 60);
+        }
+        std::printf("the game: finished %d of %d\n", done, runs);
+    }
     return enough ? 0 : 1;
 }
