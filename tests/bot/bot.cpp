@@ -452,8 +452,10 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
 bool Player::walk_to(const Square& goal, bool face_only, bool training) {
     for (int attempt = 0; attempt < 50 && !spent() && !finished(); ++attempt) {
         settle();
-        // A fight on the way: see to the wounds before walking on.
-        if (attempt > 0 && !training) patch_up();
+        // A fight on the way left the hero low: see to the wounds before walking on. (A
+        // fallen companion waits for the next rest: the healer may be out of reach of the
+        // purse, and walking there and back would never end.)
+        if (attempt > 0 && !training && s.hero.hp * 2 < s.hero.max_hp) patch_up();
         if (spent() || finished()) return false;
         const auto moves = route_to(goal, face_only, training);
         if (!moves) return false;
