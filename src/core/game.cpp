@@ -95,7 +95,10 @@ bool Game::key_down(ControlId control, KeyPress key) {
         plot_key_down(*this, key);
         break;
     default:
-        if (is_panel_control(control)) panel_key_down(*this, key);
+        if (is_panel_control(control))
+            panel_key_down(*this, key);
+        else
+            window_key_down(*this, control, key);
         break;
     }
     return handled(*this);
@@ -235,6 +238,7 @@ bool Game::choose(MenuId item) {
         break;
     case MenuId::关于:
         open_window(*this, WindowId::AboutWindow);
+        focus_control(*this, C::关于编辑框);
         break;
     default:
         break;

@@ -1,13 +1,27 @@
 #include "document_windows.h"
 
+#include "placement.h"
 #include "text.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <iostream>
 
 namespace lanyu::qt {
 
 namespace {
+
+// A read-only page of help that Esc closes, as its close box does.
+class DocumentView final : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
 
 QString document_text(const std::filesystem::path& path, std::string_view name) {
     QFile file(QString::fromStdString(path.string()));
@@ -33,7 +47,7 @@ DocumentWindows::~DocumentWindows() = default;
 void DocumentWindows::open(std::string_view name) {
     auto found = windows_.find(name);
     if (found == windows_.end()) {
-        auto viewer = std::make_unique<QPlainTextEdit>();
+        std::unique_ptr<QPlainTextEdit> viewer = std::make_unique<DocumentView>();
         viewer->setReadOnly(true);
         viewer->setWindowTitle(document_title(name));
         viewer->setAccessibleName(document_title(name));
@@ -46,6 +60,7 @@ void DocumentWindows::open(std::string_view name) {
     QPlainTextEdit& viewer = *found->second;
     // Read afresh each time, so the window shows the file as it is now.
     viewer.setPlainText(document_text(folder_ / std::string(name), name));
+    if (!viewer.isVisible() && anchor_ && anchor_->isVisible()) centre_over(viewer, *anchor_);
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
@@ -55,6 +56,7 @@ void GameView::build() {
     // Creating the widgets in the model's order makes that the Tab order: each list,
     // its info box, then the action buttons.
     for (const Control& control : game_.ui.controls()) build_control(control);
+    build_status_line();
     for (const Timer& model_timer : game_.ui.timers()) {
         auto* timer = new QTimer(&main);
         QObject::connect(timer, &QTimer::timeout, timer,
@@ -67,6 +69,19 @@ void GameView::build() {
         [this](ControlId button) { static_cast<QAbstractButton*>(widget(button))->click(); },
         &main);
     qApp->installEventFilter(mnemonics);
+}
+
+void GameView::build_status_line() {
+    // Under the three boxes, as wide as they are; no control of the game's own, so the
+    // model knows nothing of it and the player never reaches it with Tab.
+    const Rect top = game_.ui.control(ControlId::文字编辑框).place;
+    const Rect bottom = game_.ui.control(ControlId::战斗编辑框).place;
+    status_line_ = new QLabel(&window(WindowId::MainWindow).client());
+    status_line_->setObjectName(QStringLiteral("状态行"));
+    status_line_->setGeometry(top.left, bottom.top + bottom.height + 4, bottom.width, 36);
+    status_line_->setWordWrap(true);
+    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_line_->setFocusPolicy(Qt::NoFocus);
 }
 
 void GameView::build_control(const Control& control) {

@@ -17,6 +17,7 @@
 #include <set>
 
 class QAction;
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -52,6 +53,8 @@ public:
     QWidget* widget(ControlId id) const { return widgets_[index(id)]; }
     QAction* action(MenuId id) const { return actions_[index(id)]; }
     QTimer& timer(TimerId id) const { return *timers_[index(id)]; }
+    // The status line under the three boxes: the keys that act where the player is.
+    QLabel& status_label() const { return *status_line_; }
     // A control's widget, or none for a widget that is not one of the game's.
     ControlId control_of(const QWidget* widget) const;
 
@@ -72,6 +75,7 @@ private:
 
     void build();
     void build_control(const Control& control);
+    void build_status_line();
     ControlId mnemonic_button(QObject* receiver, char letter) const;
     void ticked(TimerId timer);
 
@@ -84,6 +88,7 @@ private:
     void show_control(const Control& control);
     void show_timer(const Timer& timer);
     void show_focus();
+    void show_status_line();
 
     Game& game_;
     QIcon icon_;
@@ -92,6 +97,7 @@ private:
     std::array<QWidget*, control_count> widgets_{};
     std::array<QAction*, menu_count> actions_{};
     std::array<QTimer*, timer_count> timers_{};
+    QLabel* status_line_ = nullptr;
 
     // What the widgets show: the revision of each thing when it was last drawn.
     std::array<unsigned, window_count> window_revisions_{};
