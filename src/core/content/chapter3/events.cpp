@@ -79,7 +79,7 @@ constexpr std::array treasures{TreasureRow{1,  "橱柜",   100, 0,    {{{3, 2}}}
                                TreasureRow{12, "山洞",   0,   2000, {},                    0}, // sword moves on the wall
                                TreasureRow{13, "丹匣",   0,   0,    {{{6, 2}, {5, 2}}},    0},
                                TreasureRow{14, "石匣",   0,   0,    {{{20, 1}, {23, 2}}},  0},
-                               TreasureRow{15, "离字层", 0,   1200, {},                    0}}; // the sword verse on the wall
+                               TreasureRow{15, "离字层", 0,   2500, {},                    0}}; // the sword verse on the wall
 // clang-format on
 
 } // namespace
