@@ -3,6 +3,7 @@
 
 #include "host.h"
 #include "state/game_state.h"
+#include "ui/speech.h"
 #include "ui/ui_model.h"
 #include "util/random.h"
 
@@ -32,6 +33,8 @@ public:
     // progress and the companions): the refresh after every event scans the thousand
     // skills again only when it changed. Memory of the view, not of the game.
     std::uint64_t skill_list_inputs = 0;
+    // What the player hears; not part of the game state (never saved, never dumped).
+    Speech speech;
 
     // Creates and shows the main window. No game exists until the player starts one.
     void start();

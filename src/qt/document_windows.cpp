@@ -30,6 +30,13 @@ QString document_text(const std::filesystem::path& path, std::string_view name) 
     return QStringLiteral("找不到文件 %1。").arg(to_qstring(name));
 }
 
+// The help documents are titled like the menu items that open them.
+QString document_title(std::string_view name) {
+    if (name == "readme.txt") return QStringLiteral("操作说明");
+    if (name == "instruction.txt") return QStringLiteral("游戏攻略");
+    return to_qstring(name);
+}
+
 } // namespace
 
 DocumentWindows::DocumentWindows(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -42,7 +49,10 @@ void DocumentWindows::open(std::string_view name) {
     if (found == windows_.end()) {
         std::unique_ptr<QPlainTextEdit> viewer = std::make_unique<DocumentView>();
         viewer->setReadOnly(true);
-        viewer->setWindowTitle(to_qstring(name));
+        viewer->setWindowTitle(document_title(name));
+        viewer->setAccessibleName(document_title(name));
+        // Read line by line with the arrow keys, by eye or by a screen reader.
+        viewer->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         viewer->resize(640, 480);
         viewer->setAttribute(Qt::WA_QuitOnClose, false);
         found = windows_.emplace(std::string(name), std::move(viewer)).first;

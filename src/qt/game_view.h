@@ -8,6 +8,7 @@
 
 #include "form_window.h"
 #include "game.h"
+#include "layout.h"
 #include "widget_events.h"
 
 #include <QIcon>
@@ -42,6 +43,12 @@ public:
     // the dialog gets the window the player is in as its parent.
     QWidget* prepare_dialog();
 
+    // Draws every window at this size: each control at its zoomed place, every type
+    // zoomed with it, and any other widget a window holds zoomed from where it was put.
+    void set_layout(const Layout& layout);
+    const Layout& layout() const { return layout_; }
+
+    const Game& game() const { return game_; }
     FormWindow& window(WindowId id) const { return *windows_[index(id)]; }
     QWidget* widget(ControlId id) const { return widgets_[index(id)]; }
     QAction* action(MenuId id) const { return actions_[index(id)]; }
@@ -85,6 +92,7 @@ private:
 
     Game& game_;
     QIcon icon_;
+    Layout layout_;
     std::array<FormWindow*, window_count> windows_{};
     std::array<QWidget*, control_count> widgets_{};
     std::array<QAction*, menu_count> actions_{};

@@ -64,6 +64,10 @@ void QtHost::stop_music() {
     audio_.stop_music();
 }
 
+void QtHost::announce(std::string_view line) {
+    if (speak_) speak_(line);
+}
+
 void QtHost::open_document(std::string_view name) {
     documents_.open(name);
 }

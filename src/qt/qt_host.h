@@ -24,6 +24,8 @@ public:
     // Called before each dialog: brings the windows up to date and names the window
     // the dialog belongs to.
     void on_dialog(std::function<QWidget*()> prepare) { prepare_dialog_ = std::move(prepare); }
+    // Where the game's spoken lines go (the announcer of the main window).
+    void on_announce(std::function<void(std::string_view)> speak) { speak_ = std::move(speak); }
 
     MessageAnswer message_box(std::string_view text, std::string_view title,
                               MessageButtons buttons) override;
@@ -34,6 +36,7 @@ public:
     void play_music(std::string_view name) override;
     void stop_music() override;
     void open_document(std::string_view name) override;
+    void announce(std::string_view line) override;
     std::filesystem::path program_folder() const override { return program_folder_; }
     // The folder the player last saved to or loaded from, in this run or an earlier one;
     // the first time the player's own data folder for the game.
@@ -49,6 +52,7 @@ private:
     DocumentWindows documents_;
     SaveFolder save_folder_;
     std::function<QWidget*()> prepare_dialog_;
+    std::function<void(std::string_view)> speak_;
 };
 
 } // namespace lanyu::qt

@@ -1,5 +1,7 @@
 #include "save_folder.h"
 
+#include "settings.h"
+
 #include <QSettings>
 #include <memory>
 #include <system_error>
@@ -12,7 +14,8 @@ const QString last_folder_key = QStringLiteral("saves/folder");
 
 std::unique_ptr<QSettings> open_settings(const QString& file) {
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("lanyu"), QStringLiteral("lanyu"));
+    return std::make_unique<QSettings>(QString::fromLatin1(settings_organization),
+                                       QString::fromLatin1(settings_application));
 }
 
 } // namespace

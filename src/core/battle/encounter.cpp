@@ -102,9 +102,14 @@ void start_encounter(Game& game, int formation) {
     place_enemies(state, formation);
     state.hero.target = 1;
     state.in_battle = 1;
-    state.battle_lines[1] = "敌人出现！";
     // A hero with nothing on his battle keys could only be refused: say how to bind one.
-    if (!has_a_battle_key(state)) state.battle_lines[1] += no_battle_key_hint;
+    const std::string hint = has_a_battle_key(state) ? "" : std::string(no_battle_key_hint);
+    battle_message(game, "敌人出现！" + hint);
+    // For the ear the first line also says who came.
+    std::string foes;
+    for (const EnemyDef& enemy : state.battle_enemies)
+        if (occupied(enemy)) foes += (foes.empty() ? "" : "、") + enemy.name;
+    game.speech.battle_message("敌人出现：" + foes + "。" + hint);
 
     state.return_window = WindowId::MainWindow;
     state.return_control = C::战斗编辑框;
@@ -126,7 +131,13 @@ void start_encounter(Game& game, int formation) {
         play_sound(game, state.battle_enemies[shouter].voice + "shout");
         state.party_turn = 0;
     }
+    game.speech.battle_started(state.battle_actor.target);
     draw_battle_box(game);
+}
+
+void battle_message(Game& game, std::string line) {
+    game.state.battle_lines[1] = std::move(line);
+    game.speech.battle_message();
 }
 
 void advance_waits(Game& game) {
@@ -196,6 +207,9 @@ void draw_battle_box(Game& game) {
     for (int line = 2; line <= 6; ++line) text += state.battle_lines[line];
     text += "\r\n面向" + facing + "\r\n战场地形：" + state.battle_formation.terrain;
     game.ui.set_content(C::战斗编辑框, text);
+    const bool over = state.battle_result != 0;
+    game.speech.say(game.speech.battle_news(state.battle_lines[1], state.battle_lines[7], target,
+                                            facing, over));
     focus_control(game, C::战斗编辑框);
 }
 
