@@ -6,6 +6,7 @@
 #include "script.h"
 #include "state/catalog_records.h"
 #include "util/files.h"
+#include "world/map.h"
 
 #include <algorithm>
 #include <array>
@@ -306,7 +307,9 @@ private:
         for (const MenuItem& item : game_.ui.menus())
             if (any_item || game_.ui.menu_accepts_input(item.id)) items.push_back(item.id);
         if (items.empty()) items.push_back(MenuId::关于);
-        const MenuId item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
+        MenuId item = items[static_cast<std::size_t>(pick(static_cast<int>(items.size())))];
+        // Quitting ends the run's game: rarely, so that a run gets somewhere.
+        if (item == MenuId::退出游戏 && pick(10) != 0) item = MenuId::显示个人基本状态;
         Command c = command(Verb::menu, "menu " + game_.ui.menu(item).caption);
         c.menu = item;
         return c;
@@ -343,7 +346,7 @@ private:
     Command close() {
         // The main window's close box ends the game when its question is answered OK:
         // rarely, so that a run gets somewhere.
-        const auto window = pick(10) == 0 ? WindowId::MainWindow
+        const auto window = pick(50) == 0 ? WindowId::MainWindow
                                           : static_cast<WindowId>(1 + pick(window_count - 1));
         Command c = command(Verb::close, "close " + std::string(window_name(window)));
         c.window = window;
@@ -409,6 +412,22 @@ std::string broken_invariant(const Game& game) {
                     person_problem(s.companions[k], "companion " + std::to_string(k), upkeep_done);
                 !problem.empty())
                 return problem;
+    int joined = 0;
+    for (const Character& companion : s.companions) joined += companion.level > 0 ? 1 : 0;
+    if (s.hero.level > 0 && s.party_size != 1 + joined)
+        return "party_size " + std::to_string(s.party_size) + " with " + std::to_string(joined) +
+               " companions";
+    if (s.hero.level > s.max_level && s.max_level > 0)
+        return "hero level " + std::to_string(s.hero.level);
+    // What the hero holds is a weapon and a shield that he owns, marked as held.
+    for (const auto& [held, kind] : {std::pair{s.hero.weapon, 0}, std::pair{s.hero.shield, 1}}) {
+        if (held == 0) continue;
+        const GearDef& gear = s.gear_catalog[held];
+        if (gear.gear_kind != kind || gear.level < 1 || gear.equipped_mark != "OK")
+            return "the hero holds gear " + std::to_string(held) + " of kind " +
+                   std::to_string(gear.gear_kind) + ", level " + std::to_string(gear.level) +
+                   ", mark '" + gear.equipped_mark + "'";
+    }
     std::array<int, 2> marked{};
     for (const GearDef& gear : s.gear_catalog)
         if (gear.equipped_mark == "OK") ++marked[gear.gear_kind == 1 ? 1 : 0];
@@ -434,6 +453,12 @@ std::string broken_invariant(const Game& game) {
     if (ui.window(WindowId::MainWindow).enabled && !(no_game && places == 0) && places != 1)
         return std::to_string(places) + " places hold the player";
     if (places > 1) return std::to_string(places) + " places hold the player";
+    if (!no_game && s.chapter >= 1 && s.chapter <= s.chapter_count) {
+        const MapCell& square = cell_at(s, s.pos_x, s.pos_y, s.pos_z);
+        if (square.name.empty() || square.block != 0)
+            return "the hero stands on " + std::to_string(s.pos_x) + "," + std::to_string(s.pos_y) +
+                   "," + std::to_string(s.pos_z) + ", where nobody can stand";
+    }
     const Focus focus = ui.focus();
     if (focus.control != C::none) {
         const Control& c = ui.control(focus.control);
@@ -556,9 +581,16 @@ std::vector<Start> starts(const fs::path& saves) {
             lines.push_back("key 情节编辑框 Esc");
         }
         list.push_back({"chapter " + std::to_string(chapter), lines});
-        // The first story fight of the chapter.
-        lines.push_back("call start_encounter 11");
-        list.push_back({"battle in chapter " + std::to_string(chapter), lines});
+        // The first story fight of the chapter, its first shop and its first riddle, as
+        // the squares that hold them start them.
+        const std::string in_chapter = " in chapter " + std::to_string(chapter);
+        for (const auto& [name, line] :
+             {std::pair{"battle", "call start_encounter 11"}, std::pair{"shop", "call open_shop 1"},
+              std::pair{"riddle", "call ask_riddle 1"}}) {
+            std::vector<std::string> there = lines;
+            there.push_back(line);
+            list.push_back({name + in_chapter, there});
+        }
     }
     std::vector<std::string> files;
     if (fs::is_directory(saves))
@@ -605,6 +637,7 @@ Outcome run(const Start& start, const Options& options) {
             trail.push_back(c.text);
         }
         if (game_number > 0) ++tally.restarts;
+        if (host.riddle) ++tally.riddles;
         Watch watch;
         watch.see(game, tally);
         tally.setups += host.setups;

@@ -413,7 +413,8 @@ std::optional<std::string> read_candidate(Game& game, const std::filesystem::pat
 }
 
 void write_and_tell(Game& game, const std::string& path, const SaveLines& lines) {
-    if (!write_save_file(game, path, lines)) {
+    const Written written = write_save_file(game, path, lines);
+    if (written == Written::failed) {
         // Nothing of the game changes: not its lines, not the file it saves to.
         play_sound(game, "error");
         tell(game, "游戏记录保存失败！\r\n" + path);
@@ -422,7 +423,12 @@ void write_and_tell(Game& game, const std::string& path, const SaveLines& lines)
     game.state.save_lines = lines;
     game.ui.set_content(C::存取通用对话框, path);
     play_sound(game, "save");
-    notify(game, 5, "游戏记录保存完毕！");
+    // The player who counts on the previous save being kept hears that it was not,
+    // whatever the notice switches say.
+    if (written == Written::saved_without_backup)
+        tell(game, "游戏记录保存完毕，但原来的记录未能备份为：\r\n" + path + ".bak");
+    else
+        notify(game, 5, "游戏记录保存完毕！");
 }
 
 // The one file dialog of the main window; it shows the file of the last load or save.
@@ -459,14 +465,16 @@ std::string save_file_text(const SaveLines& lines) {
     return text;
 }
 
-bool write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines) {
+Written write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines) {
     // Keep what the file held before, so that a save the player regrets can be undone.
+    bool backed_up = true;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         auto previous = read_candidate(game, path);
-        if (previous) game.host.write_file(path.string() + ".bak", *previous);
+        backed_up = previous && game.host.write_file(path.string() + ".bak", *previous);
     }
-    return game.host.write_file(path, save_file_text(lines));
+    if (!game.host.write_file(path, save_file_text(lines))) return Written::failed;
+    return backed_up ? Written::saved : Written::saved_without_backup;
 }
 
 std::optional<SaveLines> read_save_file(std::string_view text) {
