@@ -4,6 +4,7 @@
 #include "game.h"
 #include "party/actions.h"
 #include "party/lists.h"
+#include "quiet_host.h"
 #include "state/titles.h"
 #include "story/growth.h"
 #include "ui/menus.h"
@@ -374,6 +375,41 @@ void restore_game(Game& game, const SaveLines& lines) {
         if (companion.level >= 1 && companion.hp >= 1) update_mood(companion);
 }
 
+// Whether the saved game is one that play can reach: a file whose check values are right
+// can still have been edited by someone who worked out how they are made. The game is
+// restored into a trial game of its own, which the running one never sees, and looked at
+// there: the hero's level within the game's limit, 体力 within its maximum, a weapon in
+// the weapon's hand and a shield on the shield's arm, both owned, companions only where
+// the chapter has people, a party as large as its members, and a square the hero can
+// stand on.
+bool reachable_in_play(const SaveLines& lines, int chapter_count) {
+    QuietHost quiet;
+    Game trial(quiet, 0);
+    GameState& state = trial.state;
+    state.chapter_count = chapter_count;
+    restore_game(trial, lines);
+    const Character& hero = state.hero;
+    if (hero.level < 1 || hero.level > state.max_level) return false;
+    if (hero.hp > hero.max_hp) return false;
+    for (const auto& [held, kind] :
+         {std::pair{hero.weapon, GearKind::weapon}, std::pair{hero.shield, GearKind::shield}}) {
+        if (held == 0) continue;
+        const GearDef& gear = state.gear_catalog[held];
+        if (gear.gear_kind != static_cast<int>(kind) || gear.level < 1) return false;
+    }
+    int joined = 0;
+    for (const Character& companion : state.companions) {
+        if (companion.level <= 0) continue;
+        ++joined;
+        if (companion.name.empty() || companion.hp > companion.max_hp) return false;
+    }
+    if (state.party_size != 1 + joined) return false;
+    // A finished game begins the next chapter from its start, wherever it was saved.
+    if (state.game_finished != 0) return true;
+    const MapCell& square = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
+    return !square.name.empty() && square.block == 0;
+}
+
 void place_with_area_music(Game& game) {
     GameState& state = game.state;
     const int zone = cell_at(state, state.pos_x, state.pos_y, state.pos_z).area_code / 1000;
@@ -547,7 +583,8 @@ void load_game(Game& game) {
     // Everything is read and checked before anything of the running game changes.
     auto text = read_candidate(game, *path);
     auto lines = text ? read_save_file(*text) : std::nullopt;
-    if (!lines || !verify_save_lines(*lines, state.chapter_count)) {
+    if (!lines || !verify_save_lines(*lines, state.chapter_count) ||
+        !reachable_in_play(*lines, state.chapter_count)) {
         refuse_load(game);
         return;
     }
