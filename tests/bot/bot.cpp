@@ -23,18 +23,21 @@ namespace {
 
 using C = ControlId;
 
-// Answers as a player would: OK to every question, the number the bot has in mind for
-// an input box (which member takes a medicine, which key a skill goes on), otherwise
-// the text already in the box.
+// Answers as a player would: OK to every question, the walkthrough's answer to the riddle
+// it is walking to, the number the bot has in mind for an input box (which member takes a
+// medicine, which key a skill goes on), otherwise the text already in the box.
 class BotHost : public Host {
 public:
     std::deque<std::string> answers;
+    std::string riddle_prompt; // the prompt of the riddle the bot expects next
+    std::string riddle_answer;
 
     MessageAnswer message_box(std::string_view, std::string_view, MessageButtons) override {
         return MessageAnswer::ok;
     }
-    std::optional<std::string> input_box(std::string_view, std::string_view,
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view,
                                          std::string_view initial, InputKind) override {
+        if (!riddle_prompt.empty() && prompt == riddle_prompt) return riddle_answer;
         if (answers.empty()) return std::string(initial);
         std::string answer = answers.front();
         answers.pop_front();
@@ -88,32 +91,31 @@ constexpr int antidote = 17;    // 避毒珠
 
 class Player {
 public:
-    Player(Game& game, BotHost& host, Outcome& out, int limit, bool trace, const Watcher* watcher)
-        : g(game), s(game.state), host(host), out(out), limit(limit), trace(trace),
-          watcher(watcher) {}
+    Player(Game& game, BotHost& host, const Options& options, const Watcher* watcher)
+        : g(game), s(game.state), host(host), options(options), watcher(watcher) {}
 
-    void play(std::span<const Step> route);
+    void play(std::span<const Route> routes, Outcome& outcome);
 
 private:
     Game& g;
     GameState& s;
     BotHost& host;
-    Outcome& out;
-    int limit;
-    bool trace;
+    const Options& options;
     const Watcher* watcher;
-    std::vector<int> bound;
+    const Route* route = nullptr; // the chapter being played
+    ChapterOutcome* out = nullptr;
+    std::vector<int> bound; // the hero's skills the bot last put on the keys
 
     void look() {
         if (watcher && watcher->look) watcher->look(g);
-    } // the hero's skills the bot last put on the keys
+    }
 
-    bool spent() const { return out.commands >= limit || !g.running(); }
-    bool finished() const { return s.chapter >= 2; }
+    bool spent() const { return out->commands >= options.command_limit || !g.running(); }
+    bool finished() const { return s.chapter > route->chapter; }
     bool on(C control) const { return g.ui.control(control).enabled; }
 
     // ---- the player's hands ----
-    void count(bool) { ++out.commands; }
+    void count(bool) { ++out->commands; }
     void press(C control, int code) { count(g.key_down(control, KeyPress{code, 0})); }
     void type(C control, char ch) {
         if (auto key = key_typing(static_cast<char32_t>(ch))) g.key_down(control, *key);
@@ -162,15 +164,20 @@ private:
     void bind_skills();
     void take_outside(int item, int member_number);
     void patch_up();
+    bool companion_fallen() const;
+    int price_at(const Square& at) const;
     bool rest();
     void train(const Square& at, int level);
     void stock(const Square& shop, int item, int count);
     void new_game();
+    void play_chapter(const Route& chapter, bool training);
+    void expect_riddle(const Square& at, std::string_view answer);
 };
 
 void Player::settle() {
     for (int guard = 0; guard < 200 && !spent(); ++guard) {
-        if (trace && on(C::战斗编辑框) && s.battle_formation.story_battle > 0 && s.party_turn == 0)
+        if (options.trace && on(C::战斗编辑框) && s.battle_formation.story_battle > 0 &&
+            s.party_turn == 0)
             std::fprintf(stderr, "    %s | hero %d/%d mp %d | %s %d/%d\n",
                          s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
                          s.companions[1].name.c_str(), s.companions[1].hp, s.companions[1].max_hp);
@@ -289,15 +296,18 @@ bool Player::party_move() {
 }
 
 void Player::fight() {
-    ++out.battles;
+    ++out->battles;
     if (s.battle_formation.story_battle > 0) {
-        out.boss_levels.push_back(s.hero.level);
-        out.companion_levels.push_back(s.party_size > 1 ? s.companions[1].level : 0);
+        // The hero, then each of the chapter's people, in the party or not yet.
+        std::vector<int> levels{s.hero.level};
+        for (const Character& c : s.companions)
+            if (!c.name.empty()) levels.push_back(c.level);
+        out->story_levels.push_back(levels);
     }
     int stuck = 0;
     while (on(C::战斗编辑框) && !spent()) {
         if (s.party_turn == 0) {
-            if (trace && s.battle_formation.story_battle > 0)
+            if (options.trace && s.battle_formation.story_battle > 0)
                 std::fprintf(stderr, "    %s | hero %d/%d mp %d | %d/%d\n",
                              s.battle_lines[1].c_str(), s.hero.hp, s.hero.max_hp, s.hero.mp,
                              s.companions[1].hp, s.companions[1].max_hp);
@@ -315,7 +325,7 @@ void Player::fight() {
             }
         }
     }
-    if (trace && s.battle_formation.story_battle > 0)
+    if (options.trace && s.battle_formation.story_battle > 0)
         std::fprintf(stderr, "  story battle over: result %d, hero %d/%d\n", s.battle_result,
                      s.hero.hp, s.hero.max_hp);
 }
@@ -336,9 +346,9 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
         if (x == goal.x && y == goal.y && z == goal.z) return 1;
         const int code = cell(x, y, z).event_code;
         const int n = code % 100;
-        if (code >= 1 && code <= 100) return training ? 1 : 6; // encounters
-        if (code >= 301 && code <= 400) return -1;             // traps
-        if (code == 203) return -1;                            // the inn's room costs money
+        if (code >= 1 && code <= 100) return training ? 1 : 6;                 // encounters
+        if (code >= 301 && code <= 400) return -1;                             // traps
+        if (code >= 201 && code <= 300 && s.inn_table[n].price > 0) return -1; // paid beds
         // Story and battle events only once they are done (their pages are read again).
         if (code >= 501 && code <= 600) return s.progress_2 >= n ? 3 : -1;
         if (code >= 601 && code <= 700) return s.progress_3 >= n ? 3 : -1;
@@ -413,7 +423,7 @@ bool Player::walk_to(const Square& goal, bool face_only, bool training) {
         for (const Move& move : *moves) {
             type(C::文字编辑框, move.key);
             look();
-            if (trace && (here() != move.to || !on(C::文字编辑框)))
+            if (options.trace && (here() != move.to || !on(C::文字编辑框)))
                 std::fprintf(stderr,
                              "  off course: key %c wanted %d,%d,%d facing %d, at %d,%d,%d facing "
                              "%d plot %d\n",
@@ -520,7 +530,7 @@ void Player::take_outside(int item, int member_number) {
 // Medicine for whoever is low; the inn when it runs out.
 void Player::patch_up() {
     bind_skills();
-    for (int k = 0; k <= 1; ++k) {
+    for (int k = 0; k <= s.companions.size; ++k) {
         for (int tries = 0; tries < 4; ++tries) {
             const Character& m = member(k);
             if (m.level <= 0 || m.hp <= 0 || m.hp * 100 >= m.max_hp * 60) break;
@@ -529,18 +539,34 @@ void Player::patch_up() {
             take_outside(item, k + 1);
         }
     }
-    const bool fallen = s.party_size > 1 && s.companions[1].level > 0 && s.companions[1].hp <= 0;
-    if (s.hero.hp * 100 < s.hero.max_hp * 50 || fallen) rest();
+    if (s.hero.hp * 100 < s.hero.max_hp * 50 || companion_fallen()) rest();
+}
+
+bool Player::companion_fallen() const {
+    return std::any_of(s.companions.begin(), s.companions.end(),
+                       [](const Character& c) { return c.level > 0 && c.hp <= 0; });
+}
+
+// The price of a bed or a healer's cure on `at`, 0 when free or none.
+int Player::price_at(const Square& at) const {
+    const int code = cell(at.x, at.y, at.z).event_code;
+    return code >= 201 && code <= 300 ? s.inn_table[code % 100].price : 0;
 }
 
 bool Player::rest() {
-    if (s.party_size > 1 && s.companions[1].level > 0 && s.companions[1].hp <= 0 && s.gold >= 50)
-        walk_to(healer);
-    if (s.gold < 5 * s.party_size) return false;
-    // Off the inn's room and back onto it: each arrival is a night's sleep.
-    if (here().x == inn_room.x && here().y == inn_room.y && here().z == inn_room.z)
-        type(C::文字编辑框, 'x');
-    return walk_to(inn_room);
+    if (companion_fallen() && s.gold >= price_at(route->healer)) walk_to(route->healer);
+    if (s.gold < price_at(route->inn) * s.party_size) return false;
+    // Off the bed's square and back onto it: each arrival is a night's sleep.
+    const Square& inn = route->inn;
+    if (here().x == inn.x && here().y == inn.y && here().z == inn.z) {
+        for (const Direction& d : directions) {
+            if (!open(inn.x + d.dx, inn.y + d.dy, inn.z)) continue;
+            type(C::文字编辑框, d.key);
+            break;
+        }
+        if (here().x == inn.x && here().y == inn.y) type(C::文字编辑框, 'x');
+    }
+    return walk_to(inn);
 }
 
 void Player::train(const Square& at, int level) {
@@ -585,25 +611,35 @@ void Player::new_game() {
     settle();
 }
 
-void Player::play(std::span<const Step> route) {
-    new_game();
+// The riddle on `at` will be answered with `answer` when its scene's pages close.
+void Player::expect_riddle(const Square& at, std::string_view answer) {
+    const int code = cell(at.x, at.y, at.z).event_code;
+    if (answer.empty() || code < 801 || code > 900) return;
+    host.riddle_prompt = s.puzzle_table[code % 100].prompt;
+    host.riddle_answer = std::string(answer);
+}
+
+void Player::play_chapter(const Route& chapter, bool training) {
+    route = &chapter;
     bind_skills();
-    for (const Step& step : route) {
+    for (const Step& step : chapter.steps) {
         if (spent() || finished()) break;
-        if (trace)
+        if (options.trace)
             std::fprintf(
                 stderr,
                 "%6d  at %d,%d,%d  level %d  hp %d/%d  gold %d  progress %d%d%d%d%d%d  %s\n",
-                out.commands, s.pos_x, s.pos_y, s.pos_z, s.hero.level, s.hero.hp, s.hero.max_hp,
+                out->commands, s.pos_x, s.pos_y, s.pos_z, s.hero.level, s.hero.hp, s.hero.max_hp,
                 s.gold, s.progress_1, s.progress_2, s.progress_3, s.progress_4, s.progress_5,
                 s.progress_6, std::string(step.note).c_str());
         switch (step.what) {
         case Do::go:
             patch_up();
-            if (!walk_to(step.at) && !finished()) out.stopped_at = std::string(step.note);
+            expect_riddle(step.at, step.answer);
+            if (!walk_to(step.at) && !finished()) out->stopped_at = std::string(step.note);
             settle();
             break;
         case Do::act:
+            expect_riddle(step.at, step.answer);
             act_on(step.at);
             break;
         case Do::buy:
@@ -613,7 +649,7 @@ void Player::play(std::span<const Step> route) {
             equip(step.goods);
             break;
         case Do::train:
-            train(step.at, step.count);
+            if (training) train(step.at, step.count);
             break;
         case Do::rest:
             rest();
@@ -622,18 +658,31 @@ void Player::play(std::span<const Step> route) {
             stock(step.at, step.goods, step.count);
             break;
         }
-        if (!out.stopped_at.empty()) break;
+        if (!out->stopped_at.empty()) break;
     }
     settle();
-    if (!g.running()) out.deaths = 1;
-    out.finished = finished();
-    if (!out.finished && out.stopped_at.empty())
-        out.stopped_at = g.running() ? "out of commands" : "defeated";
+    if (!g.running()) out->deaths = 1;
+    out->finished = finished();
+    if (!out->finished && out->stopped_at.empty())
+        out->stopped_at = g.running() ? "out of commands" : "defeated";
+}
+
+void Player::play(std::span<const Route> routes, Outcome& outcome) {
+    for (std::size_t k = 0; k < routes.size(); ++k) {
+        outcome.chapters.push_back({});
+        out = &outcome.chapters.back();
+        out->chapter = routes[k].chapter;
+        route = &routes[k];
+        if (k == 0) new_game();
+        // The chapter's own pages (its opening) are read on its account.
+        play_chapter(routes[k], options.train_last || k + 1 < routes.size());
+        if (!out->finished) return;
+    }
 }
 
 } // namespace
 
-Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace,
+Outcome play(std::uint64_t seed, std::span<const Route> routes, const Options& options,
              const Watcher* watcher) {
     BotHost host;
     Game game(host, seed);
@@ -643,7 +692,7 @@ Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit,
         game.start();
     Outcome out;
     out.seed = seed;
-    Player(game, host, out, command_limit, trace, watcher).play(route);
+    Player(game, host, options, watcher).play(routes, out);
     return out;
 }
 

@@ -1,5 +1,5 @@
-// An autoplay bot: plays chapter 1 from a new game through the game's own handlers, as
-// a patient player would, and reports how it went.
+// An autoplay bot: plays the game from a new game through the game's own handlers, chapter
+// after chapter, as a patient player would, and reports how each chapter went.
 #pragma once
 
 #include "walkthrough.h"
@@ -16,19 +16,32 @@ class Game;
 
 namespace lanyu::bot {
 
-struct Outcome {
-    std::uint64_t seed = 0;
-    bool finished = false; // the chapter reward ran and chapter 2 opened
+// How one chapter of a run went.
+struct ChapterOutcome {
+    int chapter = 0;
+    bool finished = false; // the chapter's end ran and the next chapter opened
     int commands = 0;      // keys typed, buttons clicked, rows selected, boxes closed
     int battles = 0;
-    int deaths = 0;                    // games lost (the run stops at the first)
-    std::vector<int> boss_levels;      // the hero's level at each story battle
-    std::vector<int> companion_levels; // 小比's at each (0 before she joins)
-    std::string stopped_at;            // the step it could not get past, when it did not finish
+    int deaths = 0; // games lost (the run stops at the first)
+    // The party's levels at each story battle: the hero's first, then each companion's
+    // (0 for one who has not joined).
+    std::vector<std::vector<int>> story_levels;
+    std::string stopped_at; // the step it could not get past, when it did not finish
 };
 
-// Plays `route` with the game's random source fixed by `seed`; gives up after
-// `command_limit` commands.
+struct Outcome {
+    std::uint64_t seed = 0;
+    std::vector<ChapterOutcome> chapters; // one per chapter begun
+};
+
+struct Options {
+    int command_limit = 60000; // per chapter
+    bool trace = false;        // each step reported on the standard error as it begins
+    // The last chapter is played without its training steps: how far does a player get
+    // who only follows the story?
+    bool train_last = true;
+};
+
 // Someone watching the bot play (a screenshot tool): `start` starts the game in place of
 // the bot (to show it in a window first), `look` is called after every step and every
 // blow of the party.
@@ -37,8 +50,9 @@ struct Watcher {
     std::function<void(Game&)> look;
 };
 
-// With `trace`, each step is reported on the standard error as it begins.
-Outcome play(std::uint64_t seed, std::span<const Step> route, int command_limit, bool trace = false,
+// Plays `routes` in order, each chapter from the state the one before it ended in, with
+// the game's random source fixed by `seed`; stops at the first chapter not finished.
+Outcome play(std::uint64_t seed, std::span<const Route> routes, const Options& options,
              const Watcher* watcher = nullptr);
 
 } // namespace lanyu::bot

@@ -1,11 +1,13 @@
-// lanyu-bot: plays chapter 1 from a new game on a range of seeds and prints a table:
-// commands used, battles fought, the hero's level at each story battle, and deaths.
-// Exits with failure when fewer than nine in ten seeds finish the chapter.
+// lanyu-bot: plays the game from a new game on a range of seeds, chapter after chapter,
+// and prints a table per chapter: commands used, battles fought, the party's levels at
+// each story battle, and deaths. Exits with failure when fewer than nine in ten seeds
+// finish any chapter played.
 #include "bot.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -16,50 +18,100 @@ int number(std::string_view text, int fallback) {
     return value;
 }
 
+constexpr const char* usage =
+    "usage: lanyu-bot [--seeds A-B] [--through CHAPTER] [--limit COMMANDS] [--no-training]\n"
+    "                 [--trace]\n"
+    "Plays chapter 1 and on, each chapter from where the one before it ended, up to and\n"
+    "including CHAPTER (default: every chapter with a walkthrough). --no-training leaves out\n"
+    "the last chapter's training steps. --limit counts the commands of each chapter.\n";
+
+// "12+9" for a hero of 12 with a companion of 9; companions not yet joined are left out.
+std::string levels_text(const std::vector<std::vector<int>>& battles) {
+    std::string text;
+    for (const std::vector<int>& levels : battles) {
+        if (!text.empty()) text += " ";
+        text += std::to_string(levels.front());
+        for (std::size_t k = 1; k < levels.size(); ++k)
+            if (levels[k] > 0) text += "+" + std::to_string(levels[k]);
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    int first = 1, last = 20, limit = 60000;
-    bool trace = false;
+    int first = 1, last = 20;
+    int through = static_cast<int>(lanyu::bot::routes.size());
+    lanyu::bot::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--trace") {
-            trace = true;
+            options.trace = true;
             continue;
         }
-        if (i + 1 >= argc) break;
+        if (option == "--no-training") {
+            options.train_last = false;
+            continue;
+        }
+        if (i + 1 >= argc || option.substr(0, 2) != "--") {
+            std::fputs(usage, stderr);
+            return 2;
+        }
         const std::string_view value = argv[++i];
         if (option == "--seeds") {
             const auto dash = value.find('-');
             first = number(value.substr(0, dash), 1);
             last = dash == std::string_view::npos ? first : number(value.substr(dash + 1), first);
         } else if (option == "--limit") {
-            limit = number(value, limit);
+            options.command_limit = number(value, options.command_limit);
+        } else if (option == "--through") {
+            through = number(value, through);
+        } else {
+            std::fputs(usage, stderr);
+            return 2;
         }
     }
-    std::printf("seed  finished  commands  battles  deaths  levels at story battles (hero+小比)  "
-                "stopped at\n");
-    int done = 0;
-    std::vector<int> used;
+    through = std::clamp(through, 1, static_cast<int>(lanyu::bot::routes.size()));
+    const std::span<const lanyu::bot::Route> routes(lanyu::bot::routes.data(),
+                                                    static_cast<std::size_t>(through));
+
+    std::map<int, std::vector<lanyu::bot::ChapterOutcome>> by_chapter;
     for (int seed = first; seed <= last; ++seed) {
-        const auto out =
-            lanyu::bot::play(static_cast<std::uint64_t>(seed), lanyu::bot::chapter1, limit, trace);
-        std::string levels;
-        for (std::size_t i = 0; i < out.boss_levels.size(); ++i) {
-            levels += (i ? " " : "") + std::to_string(out.boss_levels[i]);
-            if (out.companion_levels[i] > 0)
-                levels += "+" + std::to_string(out.companion_levels[i]);
-        }
-        std::printf("%4d  %-8s  %8d  %7d  %6d  %-35s  %s\n", seed, out.finished ? "yes" : "no",
-                    out.commands, out.battles, out.deaths, levels.c_str(), out.stopped_at.c_str());
-        if (out.finished) {
-            ++done;
-            used.push_back(out.commands);
-        }
+        const auto out = lanyu::bot::play(static_cast<std::uint64_t>(seed), routes, options);
+        for (const auto& chapter : out.chapters) by_chapter[chapter.chapter].push_back(chapter);
+        // A chapter never begun counts as not finished.
+        for (const auto& route : routes)
+            if (route.chapter > out.chapters.back().chapter) {
+                lanyu::bot::ChapterOutcome missed;
+                missed.chapter = route.chapter;
+                missed.stopped_at = "chapter not reached";
+                by_chapter[route.chapter].push_back(missed);
+            }
     }
+
     const int runs = last - first + 1;
-    std::sort(used.begin(), used.end());
-    std::printf("finished %d of %d; median commands of the finished runs %d\n", done, runs,
-                used.empty() ? 0 : used[used.size() / 2]);
-    return done * 10 >= runs * 9 ? 0 : 1;
+    bool enough = true;
+    for (const auto& [chapter, outcomes] : by_chapter) {
+        std::printf("chapter %d%s\n", chapter,
+                    !options.train_last && chapter == through ? " (no training)" : "");
+        std::printf("seed  finished  commands  battles  deaths  levels at story battles "
+                    "(hero+companions)  stopped at\n");
+        int done = 0;
+        std::vector<int> used;
+        int seed = first;
+        for (const auto& out : outcomes) {
+            std::printf("%4d  %-8s  %8d  %7d  %6d  %-41s  %s\n", seed++,
+                        out.finished ? "yes" : "no", out.commands, out.battles, out.deaths,
+                        levels_text(out.story_levels).c_str(), out.stopped_at.c_str());
+            if (out.finished) {
+                ++done;
+                used.push_back(out.commands);
+            }
+        }
+        std::sort(used.begin(), used.end());
+        std::printf("chapter %d: finished %d of %d; median commands of the finished runs %d\n\n",
+                    chapter, done, runs, used.empty() ? 0 : used[used.size() / 2]);
+        if (done * 10 < runs * 9) enough = false;
+    }
+    return enough ? 0 : 1;
 }

@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
             s.battle_enemies[1].name == "巴菲迪")
             shoot("boss");
     };
-    const auto out = lanyu::bot::play(1, lanyu::bot::chapter1, 60000, false, &watcher);
-    std::printf("finished %s after %d commands\n", out.finished ? "yes" : "no", out.commands);
+    const auto out = lanyu::bot::play(1, lanyu::bot::routes, {}, &watcher);
+    for (const auto& chapter : out.chapters)
+        std::printf("chapter %d finished %s after %d commands\n", chapter.chapter,
+                    chapter.finished ? "yes" : "no", chapter.commands);
     return 0;
 }

@@ -1,8 +1,10 @@
-// Chapter 1's walkthrough as the bot follows it: the story's waypoints in order, each a
-// place to reach, an object to act on, goods to buy, or a level to train up to first.
+// The chapters' walkthroughs as the bot follows them: each chapter's waypoints in order,
+// each a place to reach, an object to act on, goods to buy, a riddle to answer, or a level
+// to train up to first.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace lanyu::bot {
@@ -12,7 +14,7 @@ struct Square {
 };
 
 enum class Do {
-    go,    // walk to the square (its event runs on arrival)
+    go,    // walk to the square (its event runs on arrival; a riddle there gets `answer`)
     act,   // stand beside the object, face it and press d
     buy,   // act on a shop and buy `count` of goods `what` (item, or 100 + gear)
     equip, // put on gear `what`
@@ -27,11 +29,18 @@ struct Step {
     int goods = 0; // item number, or 100 + gear number
     int count = 0; // how many to buy, or the level to train to
     std::string_view note;
+    std::string_view answer = {}; // what to type when the square's riddle is asked
+};
+
+// A chapter's walkthrough and the places the bot goes back to between its steps.
+struct Route {
+    int chapter;
+    Square inn;    // a bed that heals the party
+    Square healer; // where a fallen companion is raised
+    std::span<const Step> steps;
 };
 
 // clang-format off
-inline constexpr Square inn_room{5, 12, 7};
-inline constexpr Square healer{10, 14, 6};
 inline constexpr Square drugstore{22, 11, 6};
 
 inline constexpr std::array chapter1{
@@ -50,7 +59,7 @@ inline constexpr std::array chapter1{
     Step{Do::train, {4, 20, 6},  0,   5,  "wolves at the woods' edge"},
     Step{Do::stock, drugstore,   1,   8,  "medicine before the old man"},
     Step{Do::train, {6, 23, 6},  0,   5,  "the woods by the valley"},
-    Step{Do::rest,  inn_room,    0,   0,  ""},
+    Step{Do::rest,  {},          0,   0,  ""},
     Step{Do::go,    {6, 24, 6},  0,   0,  "battle 1: the nameless old man"},
     Step{Do::act,   {5, 29, 6},  0,   0,  "the bow on the wall"},
     Step{Do::act,   {6, 29, 6},  0,   0,  "the silver key in the iron chest"},
@@ -59,22 +68,27 @@ inline constexpr std::array chapter1{
     Step{Do::stock, drugstore,   17,  2,  "antidotes for the toad"},
     Step{Do::go,    {22, 22, 6}, 0,   0,  "the cry from the lake"},
     Step{Do::train, {21, 20, 6}, 0,   5,  "robbers on the lake road"},
-    Step{Do::rest,  inn_room,    0,   0,  ""},
+    Step{Do::rest,  {},          0,   0,  ""},
     Step{Do::go,    {23, 26, 6}, 0,   0,  "battle 2: the toad"},
     Step{Do::act,   {25, 26, 6}, 0,   0,  "the saw in the silver chest"},
     Step{Do::go,    {24, 27, 6}, 0,   0,  "the cage: 小比 joins"},
     Step{Do::go,    {13, 24, 5}, 0,   0,  "the ginseng fruit in the cave"},
     Step{Do::act,   {14, 15, 6}, 0,   0,  "the brass key in the pawnshop's safe"},
     Step{Do::train, {16, 26, 8}, 0,   6,  "spirits and stone imps on the hills"},
-    Step{Do::rest,  inn_room,    0,   0,  ""},
+    Step{Do::rest,  {},          0,   0,  ""},
     Step{Do::go,    {16, 28, 12}, 0,  0,  "battle 3: the dragon on the cliff"},
     Step{Do::act,   {16, 29, 12}, 0,  0,  "the opal in the nest"},
     Step{Do::train, {17, 24, 8}, 0,   8,  "robbers and leopards on the hilltop"},
-    Step{Do::rest,  inn_room,    0,   0,  ""},
+    Step{Do::rest,  {},          0,   0,  ""},
     Step{Do::go,    {30, 20, 9}, 0,   0,  "battle 4: 巴菲迪"},
     Step{Do::go,    {29, 19, 11}, 0,  0,  "the crystal on the tower top"},
     Step{Do::go,    {29, 20, 11}, 0,  0,  "the chapter's end"},
 };
 // clang-format on
+
+// Every chapter the bot can play, in the order a game meets them.
+inline constexpr std::array routes{
+    Route{1, {5, 12, 7}, {10, 14, 6}, chapter1},
+};
 
 } // namespace lanyu::bot

@@ -109,6 +109,92 @@ void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::strin
     }
 }
 
+namespace {
+
+// Never reached by a progress counter: a trigger that must not match.
+constexpr int never = 99;
+
+void write_event(StoryDef& event, const EventRow& row) {
+    event.trigger_1 = event.trigger_2 = event.trigger_3 = event.trigger_4 = never;
+    event.trigger_5 = event.trigger_6 = event.trigger_7 = never;
+    int* triggers[] = {&event.trigger_1, &event.trigger_2, &event.trigger_3, &event.trigger_4,
+                       &event.trigger_5, &event.trigger_6, &event.trigger_7};
+    *triggers[row.when.counter - 1] = row.when.value;
+    event.teleport_x = row.teleport[0];
+    event.teleport_y = row.teleport[1];
+    event.teleport_z = row.teleport[2];
+}
+
+} // namespace
+
+void write_story_events(GameState& state, std::span<const EventRow> rows) {
+    for (const EventRow& row : rows) {
+        StoryDef& event = state.story_table[row.number];
+        write_event(event, row);
+        event.after_action = row.after_action;
+    }
+}
+
+void write_battle_events(GameState& state, std::span<const EventRow> rows) {
+    for (const EventRow& row : rows) {
+        StoryDef& event = state.talk_table[row.number];
+        write_event(event, row);
+        event.formation = row.formation;
+    }
+}
+
+void write_shops(GameState& state, std::span<const ShopRow> rows) {
+    for (const ShopRow& row : rows) {
+        ShopDef& shop = state.shop_table[row.number];
+        shop.name = row.name;
+        shop.keeper = row.keeper;
+        for (int item : row.items)
+            if (item > 0) shop.items_offered[item] = 1;
+        for (int gear : row.gear)
+            if (gear > 0) shop.gear_offered[gear] = 1;
+    }
+}
+
+void write_inns(GameState& state, std::span<const InnRow> rows) {
+    for (const InnRow& row : rows) {
+        InnDef& inn = state.inn_table[row.number];
+        inn.name = row.name;
+        inn.price = row.price;
+        inn.is_healer = row.kind == Lodging::healer ? 1 : 0;
+        if (row.kind == Lodging::healer) continue;
+        inn.restore_hp = inn.restore_mp = 1;
+        inn.cure_poison = inn.cure_immobile = 1;
+        inn.sound = "sleep";
+    }
+}
+
+void write_traps(GameState& state, std::span<const TrapRow> rows) {
+    for (const TrapRow& row : rows) {
+        TrapDef& trap = state.trap_table[row.number];
+        trap.name = row.name;
+        trap.sound = row.sound;
+        trap.hp_loss = row.hp_loss;
+        trap.mp_loss = row.mp_loss;
+        trap.gold_loss = row.gold_loss;
+        trap.poison_strength = row.poison_strength;
+        trap.poison_turns = row.poison_turns;
+        trap.rearm_class = row.rearm_class;
+        trap.one_shot = 1;
+    }
+}
+
+void write_treasures(GameState& state, std::span<const TreasureRow> rows) {
+    for (const TreasureRow& row : rows) {
+        TreasureDef& treasure = state.treasure_table[row.number];
+        treasure.name = row.name;
+        treasure.gold = row.gold;
+        treasure.exp = row.exp;
+        for (const Prize& item : row.items)
+            if (item.number > 0) treasure.items[item.number] = item.count;
+        treasure.refill_class = row.refill_class;
+    }
+}
+
 void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts) {
     pages.fill({});
     int page = 1;

@@ -83,6 +83,74 @@ struct RiddleRow {
 };
 void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::string_view sound);
 
+// When a story or battle event may fire: the progress counter it waits on (1..7) and the
+// value that counter must have. The other six triggers are set where no counter reaches.
+struct Trigger {
+    int counter;
+    int value;
+};
+
+// A story event (story_table) or a battle event (talk_table): it fires once, when its
+// trigger holds and its own counter (progress_2 or progress_3) is still below its number.
+struct EventRow {
+    int number;
+    Trigger when;
+    int formation = 0;                // battle events: the story formation fought
+    int after_action = 0;             // story events: a companion joins, a step of the walk
+    std::array<int, 3> teleport = {}; // where the party stands when the pages close
+};
+void write_story_events(GameState& state, std::span<const EventRow> rows);
+void write_battle_events(GameState& state, std::span<const EventRow> rows);
+
+// A shop: what it sells (item numbers, gear numbers; 0 = none).
+struct ShopRow {
+    int number;
+    std::string_view name;
+    std::string_view keeper;
+    std::array<int, 10> items;
+    std::array<int, 6> gear;
+};
+void write_shops(GameState& state, std::span<const ShopRow> rows);
+
+// A bed or an inn (a night's sleep mends everything) or a healer (revives the fallen).
+enum class Lodging { bed, healer };
+struct InnRow {
+    int number;
+    std::string_view name;
+    int price; // per person, or per revival
+    Lodging kind;
+};
+void write_inns(GameState& state, std::span<const InnRow> rows);
+
+// A trap, sprung once and set again by its class's timer (other classes: never).
+struct TrapRow {
+    int number;
+    std::string_view name;
+    std::string_view sound;
+    int hp_loss, mp_loss, gold_loss;
+    int rearm_class;
+    int poison_strength = 0;
+    int poison_turns = 0;
+};
+void write_traps(GameState& state, std::span<const TrapRow> rows);
+
+// A quantity of one item (or a prize of one piece of gear).
+struct Prize {
+    int number = 0;
+    int count = 0;
+};
+
+// A treasure, refilled by its class's timer (other classes: never).
+struct TreasureRow {
+    int number;
+    std::string_view name;
+    int gold;
+    int exp;
+    std::array<Prize, 2> items;
+    int refill_class;
+};
+void write_treasures(GameState& state, std::span<const TreasureRow> rows);
+
 // Five pages from a list of up to five.
 void write_pages(Table<std::string, 5>& pages, std::initializer_list<std::string> texts);
 

@@ -2,6 +2,8 @@
 // and the row shapes the chapters write them in.
 #pragma once
 
+#include "content/chapter_data.h"
+
 #include <array>
 #include <span>
 
@@ -24,11 +26,6 @@ struct EnemyRow {
     std::array<int, 5> skills;
     const char* voice;
     const char* weapon = "";
-};
-
-struct Prize {
-    int number = 0;
-    int count = 0;
 };
 
 // One formation: who stands in slots 1..5, where, to what music, and what it is worth.

@@ -45,8 +45,6 @@ void load_misc(Game& game) {
     write_plot_sounds(state, plot_sounds);
     write_story_sounds(state, story_sounds);
     write_talk_sounds(state, talk_sounds);
-    // Story event 3 makes 小比 join when its pages close.
-    state.story_table[3].after_action = 1;
 }
 
 } // namespace lanyu::chapter1
