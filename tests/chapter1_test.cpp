@@ -1,8 +1,6 @@
 // Chapter 1 as a player meets it: every page fits the plot box, the texts speak to the
 // hero of the moment, and the map has the size and shape the chapter was drawn to.
-#include "game.h"
-#include "support/recording_host.h"
-#include "world/map.h"
+#include "support/chapter_book.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -13,63 +11,9 @@ namespace lanyu {
 namespace {
 
 using C = ControlId;
-using testing::RecordingHost;
-
-// A new game with the hero chosen in the creation window.
-struct NewGame {
-    RecordingHost host;
-    Game game{host, 3};
-    explicit NewGame(std::vector<C> choices = {}) {
-        game.start();
-        game.choose(MenuId::进入新游戏);
-        for (C button : choices) game.click(button);
-        game.click(C::确定按钮);
-    }
-};
-
-// How many lines of the plot box a page takes: 300 pixels hold 17 Chinese characters
-// (34 columns, an ASCII character taking one), and every line break starts a new line.
-int lines_of(const std::string& page) {
-    int lines = 0;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = page.find("\r\n", start);
-        const std::string line = page.substr(start, end == std::string::npos ? end : end - start);
-        int columns = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            const auto c = static_cast<unsigned char>(line[i]);
-            columns += c < 0x80 ? 1 : 2;
-            i += c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        }
-        lines += columns == 0 ? 1 : (columns + 33) / 34;
-        if (end == std::string::npos) return lines;
-        start = end + 2;
-    }
-}
-
-// Every page of the chapter, named for the failure message.
-std::map<std::string, std::string> pages_of(const GameState& s) {
-    std::map<std::string, std::string> pages;
-    const auto add = [&](const std::string& what, const auto& set, int count) {
-        for (int p = 1; p <= count; ++p)
-            if (!set[p].empty()) pages[what + " page " + std::to_string(p)] = set[p];
-    };
-    for (int n = 1; n <= 3; ++n) add("scene " + std::to_string(n), s.dialogue_texts[n], 5);
-    for (int n = 1; n <= 3; ++n) add("note " + std::to_string(n), s.sign_texts[n], 5);
-    for (int n = 1; n <= 4; ++n) {
-        const std::string story = "story event " + std::to_string(n);
-        const std::string battle = "battle event " + std::to_string(n);
-        add(story + " fire", s.story_table[n].fire_pages, 5);
-        add(story + " wait", s.story_table[n].wait_pages, 5);
-        add(story + " done", s.story_table[n].done_pages, 5);
-        add(battle + " fire", s.talk_table[n].fire_pages, 5);
-        add(battle + " wait", s.talk_table[n].wait_pages, 5);
-        add(battle + " done", s.talk_table[n].done_pages, 5);
-        add("after story battle " + std::to_string(n), s.formation_table[10 + n].after_pages, 5);
-    }
-    add("ending", s.chapter_end_table[1].ending_pages, 6);
-    return pages;
-}
+using testing::lines_of;
+using testing::NewGame;
+using testing::pages_of;
 
 TEST(Chapter1, EveryPageFitsThePlotBoxAndEveryEventHasItsPages) {
     NewGame play;
@@ -91,7 +35,7 @@ TEST(Chapter1, EveryPageFitsThePlotBoxAndEveryEventHasItsPages) {
 
 TEST(Chapter1, TheTextsSpeakToTheHeroOfTheMoment) {
     NewGame man;
-    NewGame woman({C::女按钮, C::兽按钮});
+    NewGame woman(1, {C::女按钮, C::兽按钮});
     const GameState& m = man.game.state;
     const GameState& w = woman.game.state;
     ASSERT_EQ(m.hero.name, "风云");
@@ -113,14 +57,10 @@ TEST(Chapter1, TheMapHasItsSizeOnEveryLevel) {
     NewGame play;
     const GameState& s = play.game.state;
     std::map<int, int> named;
-    for (int z = 1; z <= map_size_z; ++z)
-        for (int y = 1; y <= map_size_y; ++y)
-            for (int x = 1; x <= map_size_x; ++x)
-                if (!cell_at(s, x, y, z).name.empty()) {
-                    ++named[z];
-                    EXPECT_TRUE(x >= 3 && x <= 31 && y >= 3 && y <= 30)
-                        << x << "," << y << "," << z;
-                }
+    for (const auto& [x, y, z, cell] : testing::named_squares(s)) {
+        ++named[z];
+        EXPECT_TRUE(x >= 3 && x <= 31 && y >= 3 && y <= 30) << x << "," << y << "," << z;
+    }
     // The chapter's figures, each within a tenth.
     const std::map<int, int> drawn{{5, 2},  {6, 788}, {7, 34}, {8, 65},
                                    {9, 48}, {10, 15}, {11, 5}, {12, 2}};

@@ -54,8 +54,8 @@ TEST_F(NewGame, TheNinthPointIsRefusedAndResetStartsOver) {
     game.click(C::悟性按钮);
     EXPECT_EQ(host.messages, Messages{"|剩余先天点数不足！"});
     EXPECT_TRUE(host.sounds.empty());
-    EXPECT_EQ(game.state.hero.innate_insight, 23);
-    EXPECT_EQ(game.state.hero.innate_spirit, 20);
+    EXPECT_EQ(game.state.creation_hero.innate_insight, 23);
+    EXPECT_EQ(game.state.creation_hero.innate_spirit, 20);
     EXPECT_TRUE(box().ends_with("剩余先天点数：0"));
 
     game.click(C::兽按钮);
@@ -114,26 +114,64 @@ TEST_F(NewGame, ClosingTheCreationWindowLeavesNoGameToSave) {
     EXPECT_TRUE(game.ui.menu(MenuId::进入新游戏).enabled);
 }
 
-TEST_F(NewGame, ANewGameInABattleEndsTheBattle) {
+// A running game is given up only at 确定: asking first, and closing the creation
+// window returns to the game exactly as it was, a fight included.
+TEST_F(NewGame, ARunningGameLastsUntilTheNewOneIsConfirmed) {
     begin();
+    game.click(C::女按钮);
     game.click(C::确定按钮);
     GameState& state = game.state;
     state.in_battle = 1;
     state.party_turn = 1;
+    state.gold = 77;
+    state.gear_catalog[11].level = 2;
+    state.gear_catalog[11].equipped_mark = "OK";
+    state.hero.shield = 11;
     state.battle_enemies[2].name = "野狼";
     state.battle_enemies[2].level = 2;
     game.ui.set_enabled(C::情节编辑框, false);
     game.ui.set_enabled(C::战斗编辑框, true);
     game.ui.set_content(C::战斗编辑框, "野狼扑了上来！");
+    game.key_down(C::战斗编辑框, {key::function(2), no_modifier}); // the item panel is open
+    host.messages.clear();
+    host.music.clear();
+
+    host.message_answers = {MessageAnswer::cancel};
+    ASSERT_TRUE(game.choose(MenuId::进入新游戏));
+    EXPECT_EQ(host.messages, Messages{"提示|是否真的要放弃当前的游戏，重新开始?"});
+    EXPECT_FALSE(game.ui.window(W::CreationWindow).open);
 
     ASSERT_TRUE(game.choose(MenuId::进入新游戏));
+    ASSERT_TRUE(game.ui.window(W::CreationWindow).open);
+    game.click(C::兽按钮);
+    game.click(C::体格按钮);
+    game.close_box(W::CreationWindow);
+    EXPECT_TRUE(game.ui.window(W::MainWindow).enabled);
+    EXPECT_EQ(focused(), C::物品列表框);
+    EXPECT_TRUE(enabled(C::物品列表框));
+    EXPECT_FALSE(enabled(C::战斗编辑框));
+    EXPECT_EQ(game.ui.control(C::战斗编辑框).content, "野狼扑了上来！");
+    EXPECT_EQ(state.in_battle, 1);
+    EXPECT_EQ(state.battle_enemies[2].name, "野狼");
+    EXPECT_EQ(state.hero.name, "风儿");
+    EXPECT_EQ(state.hero.innate_physique, 14);
+    EXPECT_EQ(state.gold, 77);
+    EXPECT_EQ(state.gear_catalog[11].equipped_mark, "OK");
+    EXPECT_TRUE(host.music.empty());
+    game.key_down(C::物品列表框, {key::escape, no_modifier});
+    EXPECT_EQ(focused(), C::战斗编辑框);
+
+    // Confirmed, the new game ends the fight and keeps nothing of the old one's gear.
+    game.choose(MenuId::进入新游戏);
+    game.click(C::确定按钮);
     EXPECT_EQ(state.in_battle, 0);
     EXPECT_EQ(state.battle_enemies[2], state.blank_enemy);
     EXPECT_FALSE(enabled(C::战斗编辑框));
     EXPECT_EQ(game.ui.control(C::战斗编辑框).content, "");
-    game.click(C::确定按钮);
-    EXPECT_EQ(state.in_battle, 0);
-    EXPECT_FALSE(enabled(C::战斗编辑框));
+    EXPECT_EQ(state.hero.name, "风云");
+    EXPECT_EQ(state.gold, 10);
+    EXPECT_EQ(state.hero.shield, 0);
+    for (const GearDef& gear : state.gear_catalog) EXPECT_EQ(gear.equipped_mark, "") << gear.name;
     EXPECT_EQ(focused(), C::情节编辑框);
 }
 

@@ -480,6 +480,56 @@ TEST_F(PartyTest, BindingAKeyMovesItsLabel) {
     }
 }
 
+// After a button acts the list keeps the player's row (or the one now in its place),
+// shown chosen with its buttons, so pressing the button again acts on the same row.
+TEST_F(PartyTest, AButtonLeavesTheChosenRowChosen) {
+    GameState& s = game.state;
+    s.skill_catalog.fill(SkillDef{});
+    for (int i = 1; i <= 3; ++i)
+        s.skill_catalog[i] = {.name = "技" + std::to_string(i), .min_level = 1};
+    fill_skill_list(game);
+    open(3);
+    choose(C::技能列表框, 2);
+    for (const char* key : {"1", "2"}) {
+        host.input_answers.push_back(key);
+        ASSERT_TRUE(game.click(C::激发按钮)) << key;
+        EXPECT_EQ(game.ui.control(C::技能列表框).selected, 2) << key;
+    }
+    EXPECT_EQ(s.hero.battle_skills[1], 2);
+    EXPECT_EQ(s.hero.battle_skills[2], 2);
+    EXPECT_EQ(rows(C::技能列表框)[2].text, "2、技2：i键攻击");
+    EXPECT_EQ(buttons(), "010000");
+    game.key_down(C::技能列表框, {key::escape, no_modifier});
+
+    s.gear_catalog[1].level = 1;
+    s.gear_catalog[11].level = 1;
+    fill_gear_list(game);
+    open(4);
+    choose(C::武器列表框, 11);
+    game.click(C::装备按钮);
+    EXPECT_EQ(game.ui.control(C::武器列表框).selected, 2);
+    EXPECT_EQ(rows(C::武器列表框)[2].value, 11);
+    EXPECT_EQ(buttons(), "000101");
+    game.key_down(C::武器列表框, {key::escape, no_modifier});
+
+    // A dropped item's row goes: the next one takes its place, or the last one when the
+    // dropped row was the last.
+    s.item_catalog[1].quantity = 1;
+    s.item_catalog[2].quantity = 1;
+    s.item_catalog[3].quantity = 1;
+    fill_item_list(game);
+    open(2);
+    choose(C::物品列表框, 2);
+    game.click(C::丢弃按钮);
+    EXPECT_EQ(game.ui.control(C::物品列表框).selected, 2);
+    EXPECT_EQ(rows(C::物品列表框)[2].value, 3);
+    EXPECT_EQ(text(C::物品编辑框), item_details(s.item_catalog[3]));
+    game.click(C::丢弃按钮);
+    EXPECT_EQ(game.ui.control(C::物品列表框).selected, 1);
+    EXPECT_EQ(s.list_selection, 1);
+    EXPECT_EQ(buttons(), "100001");
+}
+
 TEST_F(PartyTest, TakingAnItemHealsBoostsAndSpendsTheTurn) {
     GameState& s = game.state;
     Character& h = s.hero;
@@ -555,14 +605,12 @@ TEST_F(PartyTest, ChoosingWhoTakesTheItemAndTheRevival) {
     EXPECT_EQ(s.companions[1].hp, 20); // 104 ÷ 5
     EXPECT_EQ(s.companions[1].mp, 3);
     EXPECT_EQ(s.item_catalog[20].quantity, 0);
-    EXPECT_EQ(rows(C::物品列表框)[2].text, "2、人参果：0");
     EXPECT_EQ(s.party_turn, 0);
-    // The row stays until the list is filled again, but nothing is left to take.
-    s.party_turn = 1;
-    game.ui.set_enabled(C::服用按钮, true);
-    game.click(C::服用按钮);
-    EXPECT_EQ(s.item_catalog[20].quantity, 0);
-    EXPECT_EQ(rows(C::物品列表框).size(), 2u);
+    // The last fruit's row goes; the one now in its place is chosen, and with the turn
+    // spent nothing can be taken.
+    ASSERT_EQ(rows(C::物品列表框).size(), 2u);
+    EXPECT_EQ(game.ui.control(C::物品列表框).selected, 1);
+    EXPECT_FALSE(game.ui.control(C::服用按钮).enabled);
 }
 
 TEST_F(PartyTest, ATeleportItemInBattleIsUsedUpWithoutMoving) {
@@ -584,8 +632,10 @@ TEST_F(PartyTest, ATeleportItemInBattleIsUsedUpWithoutMoving) {
     EXPECT_EQ(s.pos_x, 1);
     EXPECT_EQ(stone.quantity, 1);
     EXPECT_EQ(s.party_turn, 0);
+    EXPECT_FALSE(game.ui.control(C::服用按钮).enabled); // the move is spent
 
     s.in_battle = 0;
+    choose(C::物品列表框, 19);
     game.click(C::服用按钮);
     EXPECT_EQ(s.pos_x, 9);
     EXPECT_EQ(s.pos_y, 8);
@@ -632,8 +682,11 @@ TEST_F(PartyTest, UsingAHealingSkill) {
     EXPECT_EQ(host.messages.back(), "|云飞运起了回春术。");
     EXPECT_EQ(game.ui.focus().control, C::技能列表框);
 
+    EXPECT_FALSE(game.ui.control(C::使用按钮).enabled); // the move is spent
+
     s.hero.mp = 9;
     s.party_turn = 1;
+    choose(C::技能列表框, 4);
     game.click(C::使用按钮);
     EXPECT_EQ(host.messages.back(), "|云飞的法力不足！");
     EXPECT_EQ(s.party_turn, 1);

@@ -376,11 +376,26 @@ TEST_F(SaveTest, ARefusedLoadLeavesTheGameAndTheFileNameAsTheyWere) {
     edited[edited.find("12=1") + 8] = '9';
     write("edited.gsav", edited);
     write("huge.gsav", std::string(1 << 20, '1'));
+    write("empty.gsav", "");
+    write("noise.gsav", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    write("letter.gsav", "亲爱的朋友：\n见字如面。\n");
+    write("other.gsav", "[SETTINGS]\nvolume=3\n");
+    write("no_keys.gsav", "[GAME]\n");
     fs::create_directory(folder.path / "folder.gsav");
-    for (const char* name : {"edited.gsav", "huge.gsav", "folder.gsav", "missing.gsav"}) {
+    // Only a save of the game's own shape that fails its checks speaks of the password;
+    // anything else is plainly no save, and a file that cannot be read says so.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"edited.gsav", "|密码输入错误！"},          {"huge.gsav", "|这不是岚域的游戏记录。"},
+        {"empty.gsav", "|这不是岚域的游戏记录。"},   {"noise.gsav", "|这不是岚域的游戏记录。"},
+        {"letter.gsav", "|这不是岚域的游戏记录。"},  {"other.gsav", "|这不是岚域的游戏记录。"},
+        {"no_keys.gsav", "|这不是岚域的游戏记录。"}, {"folder.gsav", "|这不是岚域的游戏记录。"},
+        {"missing.gsav", "|游戏记录读取失败！\r\n"},
+    };
+    for (const auto& [name, message] : refusals) {
         load(name);
         EXPECT_EQ(host.sounds.back(), "error") << name;
-        EXPECT_EQ(host.messages.back(), "|密码输入错误！") << name;
+        EXPECT_TRUE(host.messages.back().starts_with(message))
+            << name << ": " << host.messages.back();
         EXPECT_EQ(saved_part(game.state), before) << name;
         EXPECT_EQ(game.state.save_lines, lines_before) << name;
         EXPECT_EQ(file_name(), file("mine.gsav")) << name;
@@ -429,7 +444,8 @@ TEST_F(SaveTest, ALoadDuringABattleEndsTheBattle) {
     EXPECT_EQ(s.battle_lines[1], "");
     EXPECT_FALSE(game.ui.control(C::战斗编辑框).enabled);
     EXPECT_EQ(game.ui.control(C::战斗编辑框).content, "");
-    EXPECT_TRUE(game.ui.control(C::敌人列表框).rows.empty());
+    EXPECT_EQ(game.ui.control(C::敌人列表框).rows,
+              (std::vector<ListRow>{{"敌人名称；体力；法力", 0}}));
     EXPECT_FALSE(game.ui.menu(MenuId::显示当前敌人状态).enabled);
     EXPECT_EQ(s.gold, 54321);
     EXPECT_EQ(file_name(), file("fight.gsav"));

@@ -1,6 +1,10 @@
 // The battle simulator fights through the game's own rules.
+#include "game.h"
+#include "quiet_host.h"
 #include "simulator.h"
+#include "world/map.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace lanyu::sim {
@@ -40,6 +44,36 @@ TEST(Simulator, BadSetUpsAreReported) {
     simulate(setup, 1, 5, 1, &error);
     EXPECT_NE(error.find("slot 4"), std::string::npos);
     EXPECT_EQ(formation_members(1, 14), "巴菲迪、魔蟾、妖蝠");
+}
+
+// A hero of level 2 with the first sword and shield of the town, as a new player leaves
+// it, beats whatever waits on the road within eight steps of the north gate; the
+// harder bands stand farther out.
+TEST(Simulator, TheRoadOutOfTheGateHoldsWhatALevelTwoHeroCanBeat) {
+    QuietHost host;
+    Game game(host, 1);
+    game.start();
+    game.choose(MenuId::进入新游戏);
+    game.click(ControlId::确定按钮);
+    const int gate_x = 12, gate_y = 17, ground = 6;
+    PartySetup setup;
+    setup.level = 2;
+    setup.weapon = 1;
+    setup.weapon_level = 1;
+    setup.shield = 11;
+    setup.shield_level = 1;
+    int squares = 0;
+    for (int y = gate_y + 1; y <= gate_y + 8; ++y)
+        for (int x = gate_x - 8; x <= gate_x + 8; ++x) {
+            const MapCell& cell = cell_at(game.state, x, y, ground);
+            if (std::abs(x - gate_x) + (y - gate_y) > 8 || cell.name != "村路") continue;
+            if (cell.event_code < 1 || cell.event_code > 100) continue;
+            ++squares;
+            const Summary fights = simulate(setup, cell.event_code, 100, 1);
+            EXPECT_GE(fights.wins, 90)
+                << "formation " << cell.event_code << " at " << x << "," << y;
+        }
+    EXPECT_GE(squares, 4);
 }
 
 } // namespace

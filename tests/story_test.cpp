@@ -67,7 +67,8 @@ TEST_F(PlotBox, AStoryFollowUpGivesTheEventsToolBeforeItsCode) {
     ASSERT_FALSE(host.sounds.empty());
     EXPECT_EQ(host.sounds.front(), "get");
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.front(), "|风云得到了银钥匙") << "the tool comes before the code's joining";
+    EXPECT_EQ(host.messages.front(), "|风云得到了银钥匙")
+        << "the tool comes before the code's joining";
     EXPECT_TRUE(in_party(game.state.companions[1])) << "code 1: 小比 joins";
     EXPECT_EQ(focused(), C::文字编辑框);
     EXPECT_TRUE(scene().ends_with("坐标：X1；Y1；Z0。"));
@@ -154,7 +155,9 @@ TEST_F(Riddles, TheBoxIsPreFilledAndTellsTheRightOrWrongText) {
     EXPECT_EQ(host.inputs.back().substr(host.inputs.back().size() - 17), "|25252525|integer");
     EXPECT_EQ(host.messages, Messages{"|神秘人摇了摇头，说道：再仔细想想，要用开放性思维哦！"});
     answer(6, "Y红");
-    EXPECT_EQ(host.messages, Messages{"|回答正确！\r\n风云笑道：小意思！"});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].starts_with("|回答正确！\r\n风云笑道：小意思！\r\n"))
+        << host.messages[0];
 
     load_chapter(3);
     answer(1, "天山水雷地风火泽");

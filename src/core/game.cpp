@@ -21,6 +21,17 @@ namespace lanyu {
 
 using C = ControlId;
 
+namespace {
+
+// What every handled event ends with: the side lists show the party as it now is.
+// Before the first game they keep the headers the window opened with.
+bool handled(Game& game) {
+    if (game_running(game.state)) refresh_lists(game);
+    return true;
+}
+
+} // namespace
+
 Game::Game(Host& host_, std::optional<std::uint64_t> seed)
     : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed) {
 }
@@ -51,7 +62,7 @@ bool Game::close_box(WindowId window) {
     } else {
         close_window(*this, window);
     }
-    return true;
+    return handled(*this);
 }
 
 bool Game::key_down(ControlId control, KeyPress key) {
@@ -70,14 +81,14 @@ bool Game::key_down(ControlId control, KeyPress key) {
         if (is_panel_control(control)) panel_key_down(*this, key);
         break;
     }
-    return true;
+    return handled(*this);
 }
 
 bool Game::character(ControlId control, char32_t typed) {
     if (!ui.accepts_input(control)) return false;
     if (control == C::文字编辑框) on_scene_char(*this, typed);
     if (control == C::战斗编辑框) battle_key_typed(*this, typed);
-    return true;
+    return handled(*this);
 }
 
 bool Game::click(ControlId control) {
@@ -108,7 +119,7 @@ bool Game::click(ControlId control) {
         if (ui.control(control).window == WindowId::CreationWindow) creation_click(*this, control);
         break;
     }
-    return true;
+    return handled(*this);
 }
 
 bool Game::select(ControlId control, int row) {
@@ -142,7 +153,7 @@ bool Game::select(ControlId control, int row) {
     default:
         break;
     }
-    return true;
+    return handled(*this);
 }
 
 bool Game::choose(MenuId item) {
@@ -197,7 +208,7 @@ bool Game::choose(MenuId item) {
     default:
         break;
     }
-    return true;
+    return handled(*this);
 }
 
 bool Game::shortcut(WindowId window, KeyPress key) {
@@ -214,7 +225,7 @@ bool Game::tick(TimerId timer) {
         mood_tick(state);
     else
         refill_tick(*this, timer);
-    return true;
+    return handled(*this);
 }
 
 bool Game::focus_moved(ControlId control) {

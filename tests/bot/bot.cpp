@@ -84,10 +84,10 @@ struct Move {
     Place to;
 };
 
-constexpr int medicine_hp = 1;  // 金疮药
-constexpr int medicine_big = 3; // 养生丹
-constexpr int heal_skill = 9;   // 圆和之术
-constexpr int antidote = 17;    // 避毒珠
+// Medicine for 体力, the strongest first: 天命丹, 养生丹, 金疮药.
+constexpr std::array<int, 3> medicines{5, 3, 1};
+constexpr int heal_skill = 9; // 圆和之术
+constexpr int antidote = 17;  // 避毒珠
 
 class Player {
 public:
@@ -163,8 +163,11 @@ private:
     void equip(int goods);
     void bind_skills();
     void take_outside(int item, int member_number);
-    void patch_up();
+    void patch_up(int rest_below = 50);
     bool companion_fallen() const;
+    bool would_fire(int code) const;
+    bool fights_at(const Square& at) const;
+    void approach_fight(const Square& at);
     int price_at(const Square& at) const;
     bool rest();
     void train(const Square& at, int level);
@@ -262,8 +265,29 @@ bool Player::take_in_battle(int item, int member_number) {
 bool Player::party_move() {
     const int k = s.acting_companion;
     const Character& own = member(k);
+    // The weakest enemy standing; but a leader whose fall ends the fight comes first.
+    int target = 0;
+    int standing = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const EnemyDef& e = s.battle_enemies[slot];
+        if (e.level <= 0 || e.hp <= 0) continue;
+        ++standing;
+        const EnemyDef* best = target ? &s.battle_enemies[target] : nullptr;
+        if (!best || std::pair(-e.is_boss, e.hp) < std::pair(-best->is_boss, best->hp))
+            target = slot;
+    }
+    if (target == 0) return false;
+    // Aim first: every key, a healing art too, is refused while the member's aim is on a
+    // slot emptied since.
+    if (s.battle_actor.target != target) type(C::战斗编辑框, static_cast<char>('0' + target));
     const Character& actor = s.battle_actor;
-    if (own.hp * 100 < own.max_hp * 40) {
+    // Heal sooner the more enemies can strike before the next turn.
+    const bool story = s.battle_formation.story_battle > 0;
+    if (own.hp * 100 < own.max_hp * ((story ? 40 : 30) + 10 * standing)) {
+        // In a story battle the strong medicine first; elsewhere the healing art saves it.
+        if (story)
+            for (int item : {medicines[0], medicines[1]})
+                if (take_in_battle(item, k + 1)) return true;
         for (int key = 1; key <= 6; ++key) {
             const int number = actor.battle_skills[key];
             if (number > 0 && s.skill_catalog[number].kind == 1 &&
@@ -273,23 +297,12 @@ bool Player::party_move() {
                 return true;
             }
         }
-        for (int item : {medicine_big, medicine_hp})
+        for (int item : medicines)
             if (take_in_battle(item, k + 1)) return true;
     }
     if (own.poison_turns > 0 && own.poison_strength * 4 > own.hp && take_in_battle(antidote, k + 1))
         return true;
-    // The weakest enemy standing; but a leader whose fall ends the fight comes first.
-    int target = 0;
-    for (int slot = 1; slot <= 5; ++slot) {
-        const EnemyDef& e = s.battle_enemies[slot];
-        if (e.level <= 0 || e.hp <= 0) continue;
-        const EnemyDef* best = target ? &s.battle_enemies[target] : nullptr;
-        if (!best || std::pair(-e.is_boss, e.hp) < std::pair(-best->is_boss, best->hp))
-            target = slot;
-    }
-    if (target == 0) return false;
-    if (actor.target != target) type(C::战斗编辑框, static_cast<char>('0' + target));
-    const auto key = best_key(s.battle_actor, s.battle_enemies[target]);
+    const auto key = best_key(actor, s.battle_enemies[target]);
     if (!key) return false;
     type(C::战斗编辑框, *key);
     return true;
@@ -297,7 +310,12 @@ bool Player::party_move() {
 
 void Player::fight() {
     ++out->battles;
-    if (s.battle_formation.story_battle > 0) {
+    const bool story = s.battle_formation.story_battle > 0;
+    const int hp_before = s.hero.hp;
+    std::string enemies;
+    for (const EnemyDef& e : s.battle_enemies)
+        if (e.level > 0) enemies += e.name + " ";
+    if (story) {
         // The hero, then each of the chapter's people, in the party or not yet.
         std::vector<int> levels{s.hero.level};
         for (const Character& c : s.companions)
@@ -325,8 +343,9 @@ void Player::fight() {
             }
         }
     }
-    if (options.trace && s.battle_formation.story_battle > 0)
-        std::fprintf(stderr, "  story battle over: result %d, hero %d/%d\n", s.battle_result,
+    if (options.trace)
+        std::fprintf(stderr, "  %s %s: result %d, hero %d -> %d/%d\n",
+                     story ? "story battle" : "battle", enemies.c_str(), s.battle_result, hp_before,
                      s.hero.hp, s.hero.max_hp);
 }
 
@@ -349,9 +368,8 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
         if (code >= 1 && code <= 100) return training ? 1 : 6;                 // encounters
         if (code >= 301 && code <= 400) return -1;                             // traps
         if (code >= 201 && code <= 300 && s.inn_table[n].price > 0) return -1; // paid beds
-        // Story and battle events only once they are done (their pages are read again).
-        if (code >= 501 && code <= 600) return s.progress_2 >= n ? 3 : -1;
-        if (code >= 601 && code <= 700) return s.progress_3 >= n ? 3 : -1;
+        // Story and battle events only when they would not fire (their pages are read).
+        if (code >= 501 && code <= 700) return would_fire(code) ? -1 : 3;
         if (code >= 1000) return -1;
         return 1;
     };
@@ -416,6 +434,8 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
 bool Player::walk_to(const Square& goal, bool face_only, bool training) {
     for (int attempt = 0; attempt < 50 && !spent() && !finished(); ++attempt) {
         settle();
+        // A fight on the way: see to the wounds before walking on.
+        if (attempt > 0 && !training) patch_up();
         if (spent() || finished()) return false;
         const auto moves = route_to(goal, face_only, training);
         if (!moves) return false;
@@ -527,19 +547,52 @@ void Player::take_outside(int item, int member_number) {
     settle();
 }
 
-// Medicine for whoever is low; the inn when it runs out.
-void Player::patch_up() {
+// Medicine for whoever is low; a bed when the hero is below `rest_below` percent of 体力
+// or a companion has fallen.
+void Player::patch_up(int rest_below) {
     bind_skills();
     for (int k = 0; k <= s.companions.size; ++k) {
         for (int tries = 0; tries < 4; ++tries) {
             const Character& m = member(k);
-            if (m.level <= 0 || m.hp <= 0 || m.hp * 100 >= m.max_hp * 60) break;
-            const int item = s.item_catalog[medicine_big].quantity > 0 ? medicine_big : medicine_hp;
-            if (s.item_catalog[item].quantity <= 0) break;
+            if (m.level <= 0 || m.hp <= 0 || m.hp * 100 >= m.max_hp * (rest_below + 10)) break;
+            // Outside a fight the cheaper medicine first: the strong ones are for fights.
+            int item = 0;
+            for (auto it = medicines.rbegin(); it != medicines.rend() && item == 0; ++it)
+                if (s.item_catalog[*it].quantity > 0) item = *it;
+            if (item == 0) break;
             take_outside(item, k + 1);
         }
     }
-    if (s.hero.hp * 100 < s.hero.max_hp * 50 || companion_fallen()) rest();
+    if (s.hero.hp * 100 < s.hero.max_hp * rest_below || companion_fallen()) rest();
+}
+
+// Whether the story or battle event of `code` would fire on arrival now, by the rule of
+// the events: its own counter below its number and one trigger met (a chance counts as met).
+bool Player::would_fire(int code) const {
+    const int n = code % 100;
+    const bool story = code <= 600;
+    const StoryDef& e = story ? s.story_table[n] : s.talk_table[n];
+    if ((story ? s.progress_2 : s.progress_3) >= n) return false;
+    return e.trigger_1 == s.progress_1 || e.trigger_2 == s.progress_2 ||
+           e.trigger_3 == s.progress_3 || e.trigger_4 == s.progress_4 ||
+           e.trigger_5 == s.progress_5 || e.trigger_6 == s.progress_6 ||
+           e.trigger_7 == s.progress_7;
+}
+
+bool Player::fights_at(const Square& at) const {
+    const int code = cell(at.x, at.y, at.z).event_code;
+    return code >= 601 && code <= 700 && would_fire(code);
+}
+
+// A careful player's last steps before a story battle: up to the square, wounds seen to,
+// and in whole.
+void Player::approach_fight(const Square& at) {
+    for (int tries = 0; tries < 5 && !spent(); ++tries) {
+        if (!walk_to(at, true)) return;
+        patch_up(80);
+        const bool whole = s.hero.hp * 100 >= s.hero.max_hp * 80 && !companion_fallen();
+        if (whole && walk_to(at, true)) return;
+    }
 }
 
 bool Player::companion_fallen() const {
@@ -553,11 +606,23 @@ int Player::price_at(const Square& at) const {
     return code >= 201 && code <= 300 ? s.inn_table[code % 100].price : 0;
 }
 
+// Sleeps in the nearest bed the party can pay for.
 bool Player::rest() {
     if (companion_fallen() && s.gold >= price_at(route->healer)) walk_to(route->healer);
-    if (s.gold < price_at(route->inn) * s.party_size) return false;
+    const Square* nearest = nullptr;
+    std::size_t steps = 0;
+    for (const Square& bed : route->inns) {
+        if (bed.z == 0 || s.gold < price_at(bed) * s.party_size) continue;
+        const auto way = route_to(bed, is_object(cell(bed.x, bed.y, bed.z)), false);
+        if (way && (!nearest || way->size() < steps)) {
+            nearest = &bed;
+            steps = way->size();
+        }
+    }
+    if (!nearest) return false;
+    const Square& inn = *nearest;
+    if (is_object(cell(inn.x, inn.y, inn.z))) return act_on(inn);
     // Off the bed's square and back onto it: each arrival is a night's sleep.
-    const Square& inn = route->inn;
     if (here().x == inn.x && here().y == inn.y && here().z == inn.z) {
         for (const Direction& d : directions) {
             if (!open(inn.x + d.dx, inn.y + d.dy, inn.z)) continue;
@@ -577,7 +642,7 @@ void Player::train(const Square& at, int level) {
         ++idle;
         last_exp = s.hero.exp;
         last_level = s.hero.level;
-        patch_up();
+        patch_up(route->training_rest);
         if (!walk_to(at, false, true)) return;
         // Step off and back on: every arrival may meet the group waiting there.
         for (const Direction& d : directions) {
@@ -595,7 +660,10 @@ void Player::train(const Square& at, int level) {
 
 void Player::stock(const Square& shop, int item, int count) {
     const int price = s.item_catalog[item].buy_price;
-    const int reserve = 10 * s.party_size;
+    // Enough kept back to raise a fallen companion and sleep twice.
+    int bed = 0;
+    for (const Square& inn : route->inns) bed = std::max(bed, price_at(inn));
+    const int reserve = price_at(route->healer) + 2 * bed * s.party_size;
     const int have = s.item_catalog[item].quantity;
     if (price <= 0 || have >= count) return;
     const int affordable = (s.gold - reserve) / price;
@@ -635,6 +703,7 @@ void Player::play_chapter(const Route& chapter, bool training) {
         case Do::go:
             patch_up();
             expect_riddle(step.at, step.answer);
+            if (fights_at(step.at)) approach_fight(step.at);
             if (!walk_to(step.at) && !finished()) out->stopped_at = std::string(step.note);
             settle();
             break;

@@ -35,9 +35,12 @@ struct Step {
 // A chapter's walkthrough and the places the bot goes back to between its steps.
 struct Route {
     int chapter;
-    Square inn;    // a bed that heals the party
-    Square healer; // where a fallen companion is raised
+    std::array<Square, 2> inns; // beds that heal the party; the bot sleeps in the nearest
+    Square healer;              // where a fallen companion is raised
     std::span<const Step> steps;
+    // Between training fights the bot sleeps when the hero is below this share of 体力 (in
+    // percent): where every fight can cost half of it, it starts each one nearly whole.
+    int training_rest = 50;
 };
 
 // clang-format off
@@ -55,10 +58,11 @@ inline constexpr std::array chapter1{
     Step{Do::equip, {},          111, 0,  ""},
     Step{Do::act,   {16, 11, 7}, 0,   0,  "the old book of fist arts upstairs"},
     Step{Do::go,    {12, 17, 6}, 0,   0,  "the north gate: the gatekeeper's tale"},
-    Step{Do::train, {10, 19, 6}, 0,   3,  "thieves on the road"},
-    Step{Do::train, {4, 20, 6},  0,   5,  "wolves at the woods' edge"},
+    Step{Do::train, {10, 19, 6}, 0,   3,  "thieves on the road west of the gate"},
+    Step{Do::train, {6, 23, 6},  0,   4,  "thieves with wolves by the valley"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::train, {21, 20, 6}, 0,   5,  "robbers where the road turns to the lake"},
     Step{Do::stock, drugstore,   1,   8,  "medicine before the old man"},
-    Step{Do::train, {6, 23, 6},  0,   5,  "the woods by the valley"},
     Step{Do::rest,  {},          0,   0,  ""},
     Step{Do::go,    {6, 24, 6},  0,   0,  "battle 1: the nameless old man"},
     Step{Do::act,   {5, 29, 6},  0,   0,  "the bow on the wall"},
@@ -84,11 +88,71 @@ inline constexpr std::array chapter1{
     Step{Do::go,    {29, 19, 11}, 0,  0,  "the crystal on the tower top"},
     Step{Do::go,    {29, 20, 11}, 0,  0,  "the chapter's end"},
 };
+
+inline constexpr Square capital_drugstore{15, 43, 6};
+
+inline constexpr std::array chapter2{
+    Step{Do::equip, {},          102, 0,  "the 青虹剑 won from 巴菲迪"},
+    Step{Do::equip, {},          112, 0,  "the 银盾 from 格士塔's lord"},
+    Step{Do::go,    {8, 6, 6},   0,   0,  "the tea stall"},
+    Step{Do::act,   {10, 18, 6}, 0,   0,  "a swordsman's manual in the hollow tree"},
+    Step{Do::train, {8, 10, 6},  0,   9,  "boars on the road"},
+    Step{Do::go,    {8, 19, 6},  0,   0,  "riddle 3: the two boxes of balls", "104950"},
+    Step{Do::go,    {12, 30, 6}, 0,   0,  "the south gate"},
+    Step{Do::act,   {8, 42, 6},  0,   0,  "a money chest: 100 gold"},
+    Step{Do::act,   {14, 34, 6}, 0,   0,  "a money chest: 80 gold"},
+    Step{Do::act,   {11, 34, 6}, 0,   0,  "a boxer's notes"},
+    Step{Do::act,   {8, 40, 7},  0,   0,  "an old book of war upstairs"},
+    Step{Do::act,   {4, 34, 6},  0,   0,  "a cupboard: 混元丹"},
+    Step{Do::act,   {4, 54, 6},  0,   0,  "a chest: 养生丹"},
+    Step{Do::act,   {5, 42, 6},  0,   0,  "a chest: 金疮药"},
+    Step{Do::go,    {12, 44, 6}, 0,   0,  "the crowd at the notice board"},
+    Step{Do::go,    {12, 30, 7}, 0,   0,  "riddle 6: the flag in the fog", "Y红"},
+    Step{Do::go,    {8, 35, 6},  0,   0,  "riddle 7: the broken water jar", "AB"},
+    Step{Do::train, {10, 22, 6}, 0,   10, "boars near the pass"},
+    Step{Do::stock, capital_drugstore, 3, 5,  "养生丹 before the stranger"},
+    Step{Do::stock, capital_drugstore, 1, 20, "金疮药 for the road"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {7, 41, 6},  0,   0,  "battle 1: the stranger in the back lane"},
+    Step{Do::go,    {7, 46, 7},  0,   0,  "riddle 8: the lantern", "扬眉吐气"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {4, 46, 6},  0,   0,  "battle 2: the assassin; 新佑卫门 joins"},
+    Step{Do::train, {10, 26, 6}, 0,   11, "three boars on the plain"},
+    Step{Do::go,    {5, 48, 6},  0,   0,  "riddle 9: the teacher's cards", "129"},
+    Step{Do::go,    {10, 52, 6}, 0,   0,  "riddle 10: the door couplet", "缺衣少食"},
+    Step{Do::act,   {3, 15, 7},  0,   0,  "a lingzhi on the west hill"},
+    Step{Do::go,    {4, 16, 10}, 0,   0,  "the doll in the crow's nest"},
+    Step{Do::go,    {10, 50, 6}, 0,   0,  "riddle 11: 弥生's eggs", "39"},
+    Step{Do::go,    {13, 11, 4}, 0,   0,  "the shape-shifting pill at the bottom of the ravine"},
+    Step{Do::train, {5, 23, 6},  0,   11, "warriors and swordsmen in the west valley"},
+    Step{Do::stock, capital_drugstore, 3, 5,  "养生丹 before the madman"},
+    Step{Do::stock, capital_drugstore, 1, 30, "金疮药 for the west valley"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {5, 27, 6},  0,   0,  "battle 3: the madman in his den"},
+    Step{Do::act,   {4, 27, 6},  0,   0,  "the invitation in the stone chest"},
+    Step{Do::act,   {6, 27, 6},  0,   0,  "the madman's pills"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {4, 22, 6},  0,   0,  "battle 4: the hounds in the kennels"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {3, 21, 6},  0,   0,  "battle 5: the hounds through the fire"},
+    Step{Do::train, {4, 25, 6},  0,   12, "warriors and swordsmen by the den"},
+    Step{Do::stock, capital_drugstore, 3, 8,  "养生丹 before the killer"},
+    Step{Do::stock, capital_drugstore, 1, 30, "金疮药 for the last night"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {12, 53, 6}, 0,   0,  "the general at his gate"},
+    Step{Do::act,   {14, 54, 6}, 0,   0,  "the general's armoury: a 金盾 and a 人参果"},
+    Step{Do::equip, {},          114, 0,  ""},
+    Step{Do::go,    {12, 55, 6}, 0,   0,  "the birthday feast"},
+    Step{Do::go,    {12, 56, 6}, 0,   0,  "riddle 14: the general's sick dogs", "3"},
+    Step{Do::go,    {10, 56, 6}, 0,   0,  "battle 6: 杀手BS in the garden"},
+    Step{Do::go,    {13, 57, 6}, 0,   0,  "the chapter's end"},
+};
 // clang-format on
 
 // Every chapter the bot can play, in the order a game meets them.
 inline constexpr std::array routes{
-    Route{1, {5, 12, 7}, {10, 14, 6}, chapter1},
+    Route{1, {{{5, 12, 7}}}, {10, 14, 6}, chapter1},
+    Route{2, {{{6, 38, 7}, {9, 6, 6}}}, {14, 45, 6}, chapter2, 75},
 };
 
 } // namespace lanyu::bot

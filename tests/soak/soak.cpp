@@ -48,8 +48,8 @@ public:
     const GameState* state = nullptr;
     std::vector<std::string> answered; // this event's answers, as script lines
     int dialogs = 0;                   // this event's dialogs
-    std::vector<std::string> messages; // this event's message texts
     bool riddle = false;               // this event asked a riddle
+    bool refused = false;              // this event refused a file (its error sound)
     std::optional<std::string> opened; // the file this event's load dialog chose
     int setups = 0;                    // set-ups begun (their first sound)
     long saves = 0, failed_saves = 0;
@@ -57,19 +57,17 @@ public:
 
     void begin_event() {
         answered.clear();
-        messages.clear();
         dialogs = 0;
         riddle = false;
+        refused = false;
         opened.reset();
     }
 
     void queue(Answer answer) override { given_.push_back(std::move(answer)); }
     void emit(const std::string&) override {}
 
-    MessageAnswer message_box(std::string_view text, std::string_view,
-                              MessageButtons buttons) override {
+    MessageAnswer message_box(std::string_view, std::string_view, MessageButtons buttons) override {
         ++dialogs;
-        messages.emplace_back(text);
         bool cancel = false;
         if (auto given = take())
             cancel = given->kind == Answer::Kind::cancel;
@@ -112,6 +110,7 @@ public:
 
     void play_sound(std::string_view name, SoundRepeat) override {
         if (name == "initialize") ++setups;
+        if (name == "error") refused = true;
     }
     void play_music(std::string_view) override {}
     void stop_music() override {}
@@ -669,9 +668,7 @@ Outcome run(const Start& start, const Options& options) {
 
             std::string broken = host.failure;
             if (host.opened) {
-                const bool refused = std::find(host.messages.begin(), host.messages.end(),
-                                               "密码输入错误！") != host.messages.end();
-                if (refused) {
+                if (host.refused) {
                     ++tally.refused_loads;
                 } else if (game.running()) {
                     ++tally.loads;

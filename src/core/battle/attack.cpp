@@ -81,7 +81,13 @@ Outcome strike_once(Game& game, int target) {
 
 void battle_key_typed(Game& game, char32_t typed) {
     GameState& state = game.state;
-    if (state.party_turn != 1) return;
+    const bool aims = typed >= U'1' && typed <= U'6';
+    const bool strikes = battle_key_letters.find(typed) != std::u32string_view::npos;
+    if (state.party_turn != 1) {
+        // The party's move is spent (a medicine, a key bound): say why nothing happens.
+        if (aims || strikes) refuse(game, "此刻轮到敌方出手，请按空格键。");
+        return;
+    }
     Character& actor = state.battle_actor;
     if (typed >= U'1' && typed <= U'6') {
         const int slot = static_cast<int>(typed - U'0');

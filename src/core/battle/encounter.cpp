@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace lanyu {
 
 namespace {
 
 using C = ControlId;
+
+constexpr std::string_view enemies_turn_line = "敌方准备进攻！（按空格键让敌人行动）";
 
 // Sorts the six values of wait_sort from the largest down and answers the first.
 int largest_wait(Game& game) {
@@ -169,8 +172,9 @@ void draw_battle_box(Game& game) {
                                               std::to_string(enemy.mp) + "；"
                                         : "";
     }
-    state.battle_lines[7] =
-        state.party_turn == 1 ? state.battle_actor.name + "准备进攻！" : "敌方准备进攻！";
+    // While the enemies hold the turn nothing happens until Space: the line says so.
+    state.battle_lines[7] = state.party_turn == 1 ? state.battle_actor.name + "准备进攻！"
+                                                  : std::string(enemies_turn_line);
 
     const int target = state.battle_actor.target;
     const std::string facing = target >= 1 && target <= 6 ? state.battle_enemies[target].name : "";

@@ -132,6 +132,7 @@ void write_story_events(GameState& state, std::span<const EventRow> rows) {
         StoryDef& event = state.story_table[row.number];
         write_event(event, row);
         event.after_action = row.after_action;
+        event.tool_reward = row.tool;
     }
 }
 
@@ -191,6 +192,7 @@ void write_treasures(GameState& state, std::span<const TreasureRow> rows) {
         treasure.exp = row.exp;
         for (const Prize& item : row.items)
             if (item.number > 0) treasure.items[item.number] = item.count;
+        if (row.gear > 0) treasure.gear[row.gear] = 1;
         treasure.refill_class = row.refill_class;
     }
 }

@@ -98,6 +98,7 @@ struct EventRow {
     int formation = 0;                // battle events: the story formation fought
     int after_action = 0;             // story events: a companion joins, a step of the walk
     std::array<int, 3> teleport = {}; // where the party stands when the pages close
+    int tool = 0;                     // story events: the quest tool given when the pages close
 };
 void write_story_events(GameState& state, std::span<const EventRow> rows);
 void write_battle_events(GameState& state, std::span<const EventRow> rows);
@@ -148,6 +149,7 @@ struct TreasureRow {
     int exp;
     std::array<Prize, 2> items;
     int refill_class;
+    int gear = 0; // a piece of gear found, 0 = none
 };
 void write_treasures(GameState& state, std::span<const TreasureRow> rows);
 

@@ -1,5 +1,6 @@
 #include "party/actions.h"
 
+#include "battle/battle.h"
 #include "game.h"
 #include "party/lists.h"
 #include "ui/sound.h"
@@ -17,8 +18,12 @@ using C = ControlId;
 
 constexpr int revival_item = 20;
 
-void spend_turn(GameState& state) {
-    if (state.in_battle == 1) state.party_turn = 0;
+// A button that spends the party's move in battle ends its turn, and the battle box says
+// so at once: the enemies act on Space.
+void spend_turn(Game& game) {
+    if (game.state.in_battle != 1) return;
+    game.state.party_turn = 0;
+    draw_battle_box(game);
 }
 
 // Member 0 is the hero, k companion k.
@@ -70,10 +75,6 @@ void take_normally(Game& game, Character& target, int number) {
     play_sound(game, item.sound);
     taken_message(game, target, item);
     use_up_one(game, item);
-    if (item.quantity < 1) {
-        fill_item_list(game);
-        focus_control(game, C::物品列表框);
-    }
     target.hp += item.restore_hp_percent * target.max_hp / 100;
     target.mp += item.restore_mp_percent * target.max_mp / 100;
     cap_hp_mp(target);
@@ -116,8 +117,7 @@ void drop_item(Game& game, int number) {
     item.quantity = 0;
     play_sound(game, "dump1");
     notify(game, 5, state.hero.name + "将" + item.name + "丢了。");
-    fill_item_list(game);
-    focus_control(game, C::物品列表框);
+    show_after_action(game, C::物品列表框);
 }
 
 void drop_gear(Game& game, int number) {
@@ -128,11 +128,15 @@ void drop_gear(Game& game, int number) {
     if (gear.equipped_mark == "OK") unequip(state, number);
     play_sound(game, weapon ? "dump2" : "dump3");
     notify(game, 5, state.hero.name + "将" + gear.name + "丢了。");
-    fill_gear_list(game);
-    focus_control(game, C::武器列表框);
+    show_after_action(game, C::武器列表框);
 }
 
 } // namespace
+
+void show_after_action(Game& game, ControlId list) {
+    refill_keeping_choice(game, list);
+    focus_control(game, list);
+}
 
 void notify(Game& game, int prompt_switch, std::string_view text) {
     if (game.state.prompt_flags[prompt_switch] != 0) tell(game, text);
@@ -170,9 +174,13 @@ void unequip(GameState& state, int number) {
 
 void use_skill(Game& game) {
     GameState& state = game.state;
-    const int number = state.list_selection;
-    const int owner = state.skill_owner;
+    // The row shown chosen says whose skill it is: the hero's, or companion k's (k × 1000).
+    const int value = chosen_in(game, C::技能列表框);
+    const int number = value % 1000;
+    const int owner = value / 1000;
     if (number < 1 || number > skill_slots || owner < 0 || owner > companion_slots) return;
+    state.list_selection = number;
+    state.skill_owner = owner;
     const SkillDef& skill = state.skill_catalog[number];
     Character user = member(state, owner);
     if (user.level < 1 || user.hp < 1) {
@@ -189,13 +197,13 @@ void use_skill(Game& game) {
     if (skill.cures_poison > 0) user.poison_strength = user.poison_turns = 0;
     if (skill.cures_busy > 0) user.immobilized_turns = 0;
     notify(game, 2, user.name + skill.self_message);
-    spend_turn(state);
     Character& record = member(state, owner);
     record = user;
     record.mp -= skill.mp_cost;
     record.wait = 0;
     state.battle_actor = record;
-    focus_control(game, C::技能列表框);
+    spend_turn(game);
+    show_after_action(game, C::技能列表框);
 }
 
 void take_item(Game& game) {
@@ -205,7 +213,7 @@ void take_item(Game& game) {
     state.list_selection = number;
     // The revival item's row stays in the list at 0 until the list is next filled.
     if (state.item_catalog[number].quantity < 1) {
-        fill_item_list(game);
+        show_after_action(game, C::物品列表框);
         return;
     }
     int who = 0;
@@ -236,7 +244,8 @@ void take_item(Game& game) {
     else
         take_normally(game, target, number);
     member(state, who) = target;
-    spend_turn(state);
+    spend_turn(game);
+    show_after_action(game, C::物品列表框);
 }
 
 void equip_gear(Game& game) {
@@ -264,9 +273,8 @@ void equip_gear(Game& game) {
         state.hero.shield_level = gear.level;
         notify(game, 5, state.hero.name + "装备上" + gear.name + "作为防具。");
     }
-    fill_gear_list(game);
-    focus_control(game, C::武器列表框);
-    spend_turn(state);
+    spend_turn(game);
+    show_after_action(game, C::武器列表框);
 }
 
 void drop_selected(Game& game) {
@@ -307,9 +315,8 @@ void bind_battle_key(Game& game) {
     play_sound(game, "enable");
     notify(game, 5,
            state.hero.name + "将" + skill.name + "激发为" + state.battle_keys[k] + "键攻击。");
-    fill_skill_list(game);
-    spend_turn(state);
-    focus_control(game, C::技能列表框);
+    spend_turn(game);
+    show_after_action(game, C::技能列表框);
 }
 
 } // namespace lanyu

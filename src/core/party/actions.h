@@ -1,6 +1,8 @@
 // The action buttons: using a skill, taking an item, equipping, dropping, binding.
 #pragma once
 
+#include "ui/ids.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ void take_item(Game& game);
 void equip_gear(Game& game);
 void drop_selected(Game& game);
 void bind_battle_key(Game& game);
+
+// The open panel after its button acted: its list as it now is, the player's row still
+// chosen (or the one in its place), and the focus on the list.
+void show_after_action(Game& game, ControlId list);
 
 // The hero puts down a held weapon or shield: its mark goes and his hands are empty.
 void unequip(GameState& state, int gear);

@@ -5,7 +5,10 @@
 #include "ui/focus.h"
 #include "world/map.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace lanyu {
 
@@ -135,112 +138,191 @@ std::string item_row(int place, const ItemDef& item) {
     return str(place) + "、" + item.name + "：" + str(item.quantity);
 }
 
-void fill_party_list(Game& game) {
-    const GameState& state = game.state;
-    game.ui.clear_rows(C::个人列表框);
-    game.ui.add_row(C::个人列表框,
-                    "人物总数：" + str(state.party_size) + "；金币：" + str(state.gold) + "枚", 0);
-    game.ui.add_row(C::个人列表框, strength_row(state.hero), -1);
+namespace {
+
+using Rows = std::vector<ListRow>;
+
+Rows party_rows(const GameState& state) {
+    Rows rows{{"人物总数：" + str(state.party_size) + "；金币：" + str(state.gold) + "枚", 0},
+              {strength_row(state.hero), -1}};
     // Row values are companion slots, so a gap in the party keeps the numbers apart.
     for (int k = 1; k <= companion_slots; ++k)
-        if (in_party(state.companions[k]))
-            game.ui.add_row(C::个人列表框, strength_row(state.companions[k]), k);
+        if (in_party(state.companions[k])) rows.push_back({strength_row(state.companions[k]), k});
+    return rows;
 }
 
-void fill_enemy_list(Game& game) {
-    const GameState& state = game.state;
-    game.ui.set_content(C::敌人编辑框, "");
-    game.ui.clear_rows(C::敌人列表框);
-    game.ui.add_row(C::敌人列表框, "敌人名称；体力；法力", 0);
-    for (int i = 1; i <= 6; ++i) {
-        const EnemyDef& enemy = state.battle_enemies[i];
-        if (enemy.level > 0 && enemy.hp > 0) game.ui.add_row(C::敌人列表框, enemy_row(enemy), i);
-    }
-    game.ui.select_row(C::敌人列表框, 0);
-}
-
-void fill_item_list(Game& game) {
-    const GameState& state = game.state;
-    game.ui.clear_rows(C::物品列表框);
-    game.ui.add_row(C::物品列表框, "携带物品；数量", 0);
+Rows item_rows(const GameState& state) {
+    Rows rows{{"携带物品；数量", 0}};
     int place = 0;
     for (int i = 1; i <= item_slots; ++i) {
         const ItemDef& item = state.item_catalog[i];
-        if (item.quantity > 0) game.ui.add_row(C::物品列表框, item_row(++place, item), i);
+        if (item.quantity > 0) rows.push_back({item_row(++place, item), i});
     }
-    after_fill(game, C::物品编辑框, false, C::物品列表框);
+    return rows;
 }
 
-void fill_skill_list(Game& game) {
-    const GameState& state = game.state;
-    game.ui.clear_rows(C::技能列表框);
-    game.ui.add_row(C::技能列表框, state.hero.name + "的技能；激发键", 0);
+Rows skill_rows(const GameState& state) {
+    Rows rows{{state.hero.name + "的技能；激发键", 0}};
     int place = 0;
     for (int i = 1; i <= skill_slots; ++i) {
         if (!hero_knows(state, i)) continue;
         const SkillDef& skill = state.skill_catalog[i];
-        game.ui.add_row(C::技能列表框, str(++place) + "、" + skill.name + "：" + skill.bound_key,
-                        i);
+        rows.push_back({str(++place) + "、" + skill.name + "：" + skill.bound_key, i});
     }
     for (int k = 1; k <= companion_slots; ++k) {
         const Character& companion = state.companions[k];
         if (!in_party(companion)) continue;
-        game.ui.add_row(C::技能列表框, companion.name + "的技能；激发键", 0);
+        rows.push_back({companion.name + "的技能；激发键", 0});
         for (int j = 1; j <= 6; ++j) {
             const int s = companion.battle_skills[j];
             if (s < 1 || s > skill_slots) continue;
             const SkillDef& skill = state.skill_catalog[s];
             if (companion.level >= skill.min_level)
-                game.ui.add_row(C::技能列表框,
-                                str(j) + "、" + skill.name + "：" + state.battle_keys[j] + "键攻击",
-                                k * 1000 + s);
+                rows.push_back({str(j) + "、" + skill.name + "：" + state.battle_keys[j] + "键攻击",
+                                k * 1000 + s});
         }
     }
-    after_fill(game, C::技能编辑框, true, C::技能列表框);
+    return rows;
 }
 
-void fill_gear_list(Game& game) {
-    GameState& state = game.state;
-    // The held pieces grow with their levels whenever the list is drawn.
-    update_held_gear_effects(state);
-    game.ui.clear_rows(C::武器列表框);
-    game.ui.add_row(C::武器列表框, state.hero.name + "的武器装备：等级", 0);
+Rows gear_rows(const GameState& state) {
+    Rows rows{{state.hero.name + "的武器装备：等级", 0}};
     int place = 0;
     for (int g = 1; g <= gear_slots; ++g) {
         const GearDef& gear = state.gear_catalog[g];
         if (gear.level >= 1)
-            game.ui.add_row(C::武器列表框,
-                            str(++place) + "、" + gear.name + "：" + str(gear.level) + "；" +
+            rows.push_back({str(++place) + "、" + gear.name + "：" + str(gear.level) + "；" +
                                 gear.equipped_mark,
-                            g);
+                            g});
     }
     auto held_row = [&](int k, int number, int level) {
         if (number < 1 || number > gear_slots) return;
-        game.ui.add_row(C::武器列表框, state.gear_catalog[number].name + "：" + str(level) + "：OK",
-                        k * 100 + number);
+        rows.push_back(
+            {state.gear_catalog[number].name + "：" + str(level) + "：OK", k * 100 + number});
     };
     for (int k = 1; k <= companion_slots; ++k) {
         const Character& companion = state.companions[k];
         if (!in_party(companion)) continue;
-        game.ui.add_row(C::武器列表框, companion.name + "的武器装备；等级", 0);
+        rows.push_back({companion.name + "的武器装备；等级", 0});
         held_row(k, companion.weapon, companion.weapon_level);
         held_row(k, companion.shield, companion.shield_level);
     }
-    after_fill(game, C::武器编辑框, true, C::武器列表框);
+    return rows;
 }
 
-void fill_tool_list(Game& game) {
-    const GameState& state = game.state;
-    game.ui.clear_rows(C::工具列表框);
-    game.ui.add_row(C::工具列表框, "通关道具", 0);
+Rows tool_rows(const GameState& state) {
+    Rows rows{{"通关道具", 0}};
     // Each series holds ten tools; its counter says how many of them were found.
     const int found[4] = {state.progress_4, state.progress_5, state.progress_6, state.progress_7};
     for (int series = 0; series < 4; ++series)
         for (int n = 1; n <= std::min(found[series], 10); ++n) {
             const int number = series * 10 + n;
-            game.ui.add_row(C::工具列表框, state.tool_catalog[number].name, number);
+            rows.push_back({state.tool_catalog[number].name, number});
         }
+    return rows;
+}
+
+// The five lists that show what the party is, knows and holds. `fill` is the list's
+// fill operation, `chosen` its selection handler.
+struct SideList {
+    ControlId list;
+    ControlId info;
+    Rows (*rows)(const GameState&);
+    void (*fill)(Game&);
+    void (*chosen)(Game&);
+};
+
+const std::array<SideList, 5> side_lists{{
+    {C::个人列表框, C::个人编辑框, party_rows, fill_party_list, on_party_selected},
+    {C::物品列表框, C::物品编辑框, item_rows, fill_item_list, on_item_selected},
+    {C::技能列表框, C::技能编辑框, skill_rows, fill_skill_list, on_skill_selected},
+    {C::武器列表框, C::武器编辑框, gear_rows, fill_gear_list, on_gear_selected},
+    {C::工具列表框, C::工具编辑框, tool_rows, fill_tool_list, on_tool_selected},
+}};
+
+const SideList& side_list(ControlId list) {
+    for (const SideList& side : side_lists)
+        if (side.list == list) return side;
+    return side_lists[0];
+}
+
+// The row to choose again after a list was filled anew: the one with the value chosen
+// before, else the row now in its place (or the last row, when it was the last).
+int row_to_keep(const Game& game, ControlId list, int row, int value) {
+    const std::vector<ListRow>& rows = game.ui.control(list).rows;
+    if (row < 0 || rows.empty()) return -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].value == value) return static_cast<int>(r);
+    return std::min(row, static_cast<int>(rows.size()) - 1);
+}
+
+} // namespace
+
+void fill_party_list(Game& game) {
+    game.ui.set_rows(C::个人列表框, party_rows(game.state));
+}
+
+void fill_enemy_list(Game& game) {
+    const GameState& state = game.state;
+    game.ui.set_content(C::敌人编辑框, "");
+    Rows rows{{"敌人名称；体力；法力", 0}};
+    for (int i = 1; i <= 6; ++i) {
+        const EnemyDef& enemy = state.battle_enemies[i];
+        if (enemy.level > 0 && enemy.hp > 0) rows.push_back({enemy_row(enemy), i});
+    }
+    game.ui.set_rows(C::敌人列表框, std::move(rows));
+    game.ui.select_row(C::敌人列表框, 0);
+}
+
+void fill_item_list(Game& game) {
+    game.ui.set_rows(C::物品列表框, item_rows(game.state));
+    after_fill(game, C::物品编辑框, false, C::物品列表框);
+}
+
+void fill_skill_list(Game& game) {
+    game.ui.set_rows(C::技能列表框, skill_rows(game.state));
+    after_fill(game, C::技能编辑框, true, C::技能列表框);
+}
+
+void fill_gear_list(Game& game) {
+    // The held pieces grow with their levels whenever the list is drawn.
+    update_held_gear_effects(game.state);
+    game.ui.set_rows(C::武器列表框, gear_rows(game.state));
+    after_fill(game, C::武器编辑框, true, C::武器列表框);
+}
+
+void fill_tool_list(Game& game) {
+    game.ui.set_rows(C::工具列表框, tool_rows(game.state));
     after_fill(game, C::工具编辑框, true, C::工具列表框);
+}
+
+void refill_keeping_choice(Game& game, ControlId list) {
+    const SideList& side = side_list(list);
+    const Control& control = game.ui.control(list);
+    const int row = control.selected;
+    const int value = game.ui.row_value(list, row);
+    side.fill(game);
+    const int keep = row_to_keep(game, list, row, value);
+    game.ui.select_row(list, keep);
+    if (keep >= 0 && game.ui.control(list).enabled) side.chosen(game);
+}
+
+void refresh_lists(Game& game) {
+    for (const SideList& side : side_lists) {
+        const Control& control = game.ui.control(side.list);
+        if (side.rows(game.state) == control.rows) continue;
+        if (control.enabled) {
+            // The open panel keeps the player's row, and shows it as it is now.
+            refill_keeping_choice(game, side.list);
+            continue;
+        }
+        // A closed panel is filled anew, but the buttons belong to the open one.
+        if (side.list == C::武器列表框) update_held_gear_effects(game.state);
+        game.ui.set_rows(side.list, side.rows(game.state));
+        if (side.list == C::个人列表框) continue;
+        game.ui.set_content(side.info, "");
+        if (side.list != C::物品列表框) game.ui.select_row(side.list, 0);
+    }
 }
 
 void on_party_selected(Game& game) {

@@ -22,6 +22,12 @@ void fill_item_list(Game& game);
 void fill_skill_list(Game& game);
 void fill_gear_list(Game& game);
 void fill_tool_list(Game& game);
+// After a button acted on the open panel: its list is filled anew and the player's row
+// stays chosen (or, when it is gone, the row now in its place), shown as it is now.
+void refill_keeping_choice(Game& game, ControlId list);
+// After every event: each side list that no longer shows what the party is, knows or
+// holds is filled anew, whether its panel is open or not.
+void refresh_lists(Game& game);
 
 void on_party_selected(Game& game);
 void on_item_selected(Game& game);

@@ -19,6 +19,7 @@
 #include <charconv>
 #include <ini.h>
 #include <system_error>
+#include <variant>
 
 namespace lanyu {
 
@@ -309,39 +310,23 @@ int take_entry(void* user, const char* section, const char* name, const char* va
     return 1;
 }
 
-void refuse_load(Game& game) {
+// Why a file was not loaded. Only a save of the game's own shape whose check values or
+// numbers are wrong has been edited; anything else is no save at all.
+enum class Refusal { unreadable, not_a_save, edited };
+
+void refuse_load(Game& game, Refusal why, const std::string& path) {
     play_sound(game, "error");
-    tell(game, "密码输入错误！");
-}
-
-// A load during a fight ends the fight first: no enemy stays on the field and the
-// battle box is put away with everything that belongs to it.
-void end_battle_for_load(Game& game) {
-    GameState& state = game.state;
-    state.in_battle = 0;
-    state.party_turn = 0;
-    state.battle_result = 0;
-    state.acting_companion = 0;
-    state.battle_enemies.fill(state.blank_enemy);
-    state.battle_formation = state.blank_formation;
-    state.battle_lines.fill("");
-    game.ui.set_content(C::战斗编辑框, "");
-    game.ui.set_enabled(C::战斗编辑框, false);
-    game.ui.clear_rows(C::敌人列表框);
-    game.ui.set_content(C::敌人编辑框, "");
-    game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
-}
-
-// Whatever the running game had open goes away with it: its fight, the story pages
-// being read (whose follow-up belongs to that game), a side panel. The set-up then
-// gives the scene box the focus.
-void put_away_running_game(Game& game) {
-    GameState& state = game.state;
-    if (state.in_battle != 0) end_battle_for_load(game);
-    state.plot_after = 0;
-    game.ui.set_enabled(C::情节编辑框, false);
-    if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
-    if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
+    switch (why) {
+    case Refusal::unreadable:
+        tell(game, "游戏记录读取失败！\r\n" + path);
+        break;
+    case Refusal::not_a_save:
+        tell(game, "这不是岚域的游戏记录。");
+        break;
+    case Refusal::edited:
+        tell(game, "密码输入错误！");
+        break;
+    }
 }
 
 // The labels and marks of the game that ran before belong to it alone.
@@ -434,18 +419,38 @@ std::optional<std::string> chosen_file(Game& game, const FileDialogRequest& requ
     return (std::filesystem::path(request.folder) / chosen).string();
 }
 
-// The file as it is on the disk, when it is small enough to be a save: a folder, a
-// device or a huge file never is.
-std::optional<std::string> read_candidate(Game& game, const std::filesystem::path& path) {
+// Whether the thing on the disk can be a save at all: a folder, a device or a huge file
+// never is.
+bool may_be_a_save(const std::filesystem::path& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-        const auto size = std::filesystem::file_size(path, error);
-        if (error || size > largest_save_file) return std::nullopt;
-    }
+    if (!std::filesystem::exists(path, error)) return true; // the host may still read it
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size <= largest_save_file;
+}
+
+// The file as it is on the disk, when it is small enough to be a save.
+std::optional<std::string> read_candidate(Game& game, const std::filesystem::path& path) {
+    if (!may_be_a_save(path)) return std::nullopt;
     auto text = game.host.read_file(path);
     if (!text || text->size() > largest_save_file) return std::nullopt;
     return text;
+}
+
+// The lines of the chosen file when it is a save the game can take, or why not.
+std::variant<SaveLines, Refusal> lines_to_load(Game& game, const std::filesystem::path& path) {
+    if (!may_be_a_save(path)) return Refusal::not_a_save;
+    auto text = game.host.read_file(path);
+    if (!text) return Refusal::unreadable;
+    auto lines = read_save_file(*text);
+    // A file of the game's shape with no key in it (an empty file) is no save either.
+    const bool has_keys = lines && std::any_of(lines->begin(), lines->end(),
+                                               [](const std::string& v) { return !v.empty(); });
+    if (!has_keys) return Refusal::not_a_save;
+    if (!verify_save_lines(*lines, game.state.chapter_count) ||
+        !reachable_in_play(*lines, game.state.chapter_count))
+        return Refusal::edited;
+    return *lines;
 }
 
 void write_and_tell(Game& game, const std::string& path, const SaveLines& lines) {
@@ -581,13 +586,12 @@ void load_game(Game& game) {
     auto path = chosen_file(game, file_dialog(game, FileDialogKind::open, "读取游戏记录"));
     if (!path) return;
     // Everything is read and checked before anything of the running game changes.
-    auto text = read_candidate(game, *path);
-    auto lines = text ? read_save_file(*text) : std::nullopt;
-    if (!lines || !verify_save_lines(*lines, state.chapter_count) ||
-        !reachable_in_play(*lines, state.chapter_count)) {
-        refuse_load(game);
+    auto loaded = lines_to_load(game, *path);
+    if (auto* why = std::get_if<Refusal>(&loaded)) {
+        refuse_load(game, *why, *path);
         return;
     }
+    const SaveLines* lines = std::get_if<SaveLines>(&loaded);
     state.save_lines = *lines;
     game.ui.set_content(C::存取通用对话框, *path);
     const SavedGame saved = unpack(*lines);

@@ -121,8 +121,7 @@ void sell_item(Game& game, int number) {
     item.quantity -= n;
     play_sound(game, "sell");
     notify(game, 6, state.hero.name + "卖出了" + str(n) + "份" + item.name);
-    fill_item_list(game);
-    focus_control(game, C::物品列表框);
+    show_after_action(game, C::物品列表框);
 }
 
 void sell_gear(Game& game, int number) {
@@ -137,8 +136,7 @@ void sell_gear(Game& game, int number) {
     if (gear.equipped_mark == "OK") unequip(state, number);
     notify(game, 6, state.hero.name + "卖掉了" + gear.name);
     play_sound(game, "sell");
-    fill_gear_list(game);
-    focus_control(game, C::武器列表框);
+    show_after_action(game, C::武器列表框);
 }
 
 } // namespace

@@ -422,6 +422,8 @@ template <record_of<GameState> R, typename V> void for_each_field(R& s, V&& visi
     visit("list_selection", s.list_selection);
     visit("skill_owner", s.skill_owner);
     visit("prompt_flags", s.prompt_flags);
+    visit("creation_hero", s.creation_hero);
+    visit("creation_points_left", s.creation_points_left);
     visit("creation_race_bonus", s.creation_race_bonus);
     visit("creation_sex_bonus", s.creation_sex_bonus);
     visit("creation_spent", s.creation_spent);

@@ -100,9 +100,13 @@ struct GameState {
     ControlId focus_info_control = ControlId::none;
     WindowId return_window = WindowId::none;
     ControlId return_control = ControlId::none;
-    int list_selection = 0; // in the creation window: innate points left
-    int skill_owner = 0;    // 0 the hero, k companion k, for the selected skill row
+    int list_selection = 0;
+    int skill_owner = 0; // 0 the hero, k companion k, for the selected skill row
     Table<int, 20> prompt_flags{"prompt_flags"};
+    // The creation window's own hero and points: the running game stays whole until
+    // the new one is confirmed.
+    Character creation_hero;
+    int creation_points_left = 0;
     Table<int, 4> creation_race_bonus{"creation_race_bonus"};
     Table<int, 4> creation_sex_bonus{"creation_sex_bonus"};
     Table<int, 4> creation_spent{"creation_spent"};

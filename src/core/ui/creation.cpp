@@ -55,19 +55,19 @@ void focus_creation_box(Game& game) {
 
 void write_creation_box(Game& game) {
     const GameState& state = game.state;
-    const Character& hero = state.hero;
+    const Character& hero = state.creation_hero;
     const std::string text =
         "姓名：" + hero.name + "\r\n性别：" + hero.sex_text + "；种族：" + hero.race_text +
         "\r\n先天体格：" + std::to_string(hero.innate_physique) + "；先天悟性：" +
         std::to_string(hero.innate_insight) + "；\r\n先天灵性：" +
         std::to_string(hero.innate_spirit) + "；先天身法：" + std::to_string(hero.innate_agility) +
-        "。\r\n剩余先天点数：" + std::to_string(state.list_selection);
+        "。\r\n剩余先天点数：" + std::to_string(state.creation_points_left);
     game.ui.set_content(C::注册编辑框, text);
 }
 
 void recompute_hero(Game& game) {
     GameState& state = game.state;
-    Character& hero = state.hero;
+    Character& hero = state.creation_hero;
     hero.name = hero_name_for(hero.sex, hero.race);
     const auto value = [&](int k) {
         return state.creation_race_bonus[k] + state.creation_sex_bonus[k] + state.creation_spent[k];
@@ -81,12 +81,13 @@ void recompute_hero(Game& game) {
 
 void reset_creation(Game& game) {
     GameState& state = game.state;
-    Character& hero = state.hero;
+    Character& hero = state.creation_hero;
+    hero = state.blank_character;
     hero.sex = 0;
     hero.sex_text = sexes[0].text;
     hero.race = 0;
     hero.race_text = races[0].text;
-    state.list_selection = creation_points;
+    state.creation_points_left = creation_points;
     set_values(state.creation_sex_bonus, sexes[0].innate);
     set_values(state.creation_race_bonus, races[0].innate);
     state.creation_spent.fill(0);
@@ -96,19 +97,36 @@ void reset_creation(Game& game) {
 
 void add_point(Game& game, int attribute) {
     GameState& state = game.state;
-    if (state.list_selection <= 0) {
+    if (state.creation_points_left <= 0) {
         game.host.message_box("剩余先天点数不足！", "", MessageButtons::ok);
         return;
     }
     ++state.creation_spent[attribute];
-    --state.list_selection;
+    --state.creation_points_left;
     play_sound(game, "button");
     recompute_hero(game);
+}
+
+// The hero the player made, into the party the new-game reset has just emptied.
+void take_created_hero(GameState& state) {
+    const Character& made = state.creation_hero;
+    Character& hero = state.hero;
+    hero.name = made.name;
+    hero.sex = made.sex;
+    hero.sex_text = made.sex_text;
+    hero.race = made.race;
+    hero.race_text = made.race_text;
+    hero.innate_physique = made.innate_physique;
+    hero.innate_insight = made.innate_insight;
+    hero.innate_spirit = made.innate_spirit;
+    hero.innate_agility = made.innate_agility;
 }
 
 void confirm_creation(Game& game) {
     GameState& state = game.state;
     play_sound(game, "ok");
+    reset_for_new_game(game);
+    take_created_hero(state);
     setup_game(game);
     Character& hero = state.hero;
     hero.hp = hero.max_hp;
@@ -140,16 +158,16 @@ void creation_window_created(Game& game) {
 }
 
 void creation_window_closed(Game&) {
-    // Closed without 确定 the game stays as the new-game reset left it: no game, and
-    // nothing that could be saved over a real save.
+    // Closed without 确定 nothing happens: a running game goes on as it was, and
+    // without one there is still nothing to play or save.
 }
 
 void creation_click(Game& game, ControlId button) {
     GameState& state = game.state;
     for (std::size_t s = 0; s < sexes.size(); ++s) {
         if (button != sexes[s].button) continue;
-        state.hero.sex = static_cast<int>(s);
-        state.hero.sex_text = sexes[s].text;
+        state.creation_hero.sex = static_cast<int>(s);
+        state.creation_hero.sex_text = sexes[s].text;
         set_values(state.creation_sex_bonus, sexes[s].innate);
         play_sound(game, "button");
         recompute_hero(game);
@@ -157,8 +175,8 @@ void creation_click(Game& game, ControlId button) {
     }
     for (std::size_t r = 0; r < races.size(); ++r) {
         if (button != races[r].button) continue;
-        state.hero.race = static_cast<int>(r);
-        state.hero.race_text = races[r].text;
+        state.creation_hero.race = static_cast<int>(r);
+        state.creation_hero.race_text = races[r].text;
         set_values(state.creation_race_bonus, races[r].innate);
         play_sound(game, "button");
         recompute_hero(game);

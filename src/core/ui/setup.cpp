@@ -7,6 +7,7 @@
 #include "state/catalogs.h"
 #include "state/titles.h"
 #include "story/growth.h"
+#include "ui/focus.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 #include "world/map.h"
@@ -50,26 +51,6 @@ void set_save_menus(Game& game, bool enabled) {
     game.ui.set_menu_enabled(MenuId::另存游戏, enabled);
 }
 
-// Until the creation window is confirmed there is no game: nothing to play, nothing
-// to save, so a save made now cannot overwrite a real one with a blank hero. A battle
-// under way ends here too.
-void leave_no_game(Game& game) {
-    GameState& state = game.state;
-    state.in_battle = 0;
-    state.party_turn = 0;
-    state.battle_result = 0;
-    state.battle_enemies.fill(state.blank_enemy);
-    state.battle_formation = state.blank_formation;
-    state.plot_pages.fill({});
-    for (const Control& control : game.ui.controls())
-        if (control.window == WindowId::MainWindow) game.ui.set_enabled(control.id, false);
-    for (ControlId box : {C::文字编辑框, C::情节编辑框, C::战斗编辑框})
-        game.ui.set_content(box, "");
-    fill_enemy_list(game);
-    set_save_menus(game, false);
-    game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
-}
-
 } // namespace
 
 std::string_view hero_name_for(int sex, int race) {
@@ -77,14 +58,51 @@ std::string_view hero_name_for(int sex, int race) {
     return hero_names[static_cast<std::size_t>(sex)][static_cast<std::size_t>(race)];
 }
 
+bool game_running(const GameState& state) {
+    // Only a confirmed new game, a load or a chapter change sets a chapter.
+    return state.chapter >= 1;
+}
+
 void start_new_game(Game& game) {
-    clear_chapter(game);
-    reset_party(game);
-    init_settings(game);
-    leave_no_game(game);
+    // A running game is given up only when the player says so, and even then it goes
+    // on untouched until 确定: closing the creation window returns to it as it was.
+    if (game_running(game.state) &&
+        game.host.message_box("是否真的要放弃当前的游戏，重新开始?", "提示",
+                              MessageButtons::ok_cancel) != MessageAnswer::ok)
+        return;
     game.ui.set_window_enabled(WindowId::MainWindow, false);
     open_window(game, WindowId::CreationWindow);
     focus_control(game, C::注册编辑框);
+}
+
+void reset_for_new_game(Game& game) {
+    put_away_running_game(game);
+    clear_chapter(game);
+    reset_party(game);
+    init_settings(game);
+}
+
+void put_away_running_game(Game& game) {
+    GameState& state = game.state;
+    if (state.in_battle != 0) {
+        state.in_battle = 0;
+        state.party_turn = 0;
+        state.battle_result = 0;
+        state.acting_companion = 0;
+        state.battle_enemies.fill(state.blank_enemy);
+        state.battle_formation = state.blank_formation;
+        state.battle_lines.fill("");
+        game.ui.set_content(C::战斗编辑框, "");
+        game.ui.set_enabled(C::战斗编辑框, false);
+        fill_enemy_list(game);
+        game.ui.set_content(C::敌人编辑框, "");
+        game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
+    }
+    state.plot_after = 0;
+    game.ui.set_enabled(C::情节编辑框, false);
+    if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
+    if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
+    disable_action_buttons(game);
 }
 
 void clear_chapter(Game& game) {
@@ -128,7 +146,11 @@ void reset_party(Game& game) {
     state.progress_1 = state.progress_2 = state.progress_3 = state.progress_4 = 0;
     state.progress_5 = state.progress_6 = state.progress_7 = 0;
     state.companions.fill(state.blank_character);
-    for (GearDef& gear : state.gear_catalog) gear.level = 0;
+    // Nothing of the old game's gear stays marked as worn: the hero holds nothing now.
+    for (GearDef& gear : state.gear_catalog) {
+        gear.level = 0;
+        gear.equipped_mark.clear();
+    }
     for (ItemDef& item : state.item_catalog) item.quantity = 0;
     for (SkillDef& skill : state.skill_catalog) skill.bound_key.clear();
 }

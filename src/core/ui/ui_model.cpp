@@ -261,6 +261,13 @@ void UiModel::add_row(ControlId id, std::string_view text, int value) {
     touch(c.revision);
 }
 
+void UiModel::set_rows(ControlId id, std::vector<ListRow> rows) {
+    Control& c = edit(id);
+    c.rows = std::move(rows);
+    c.selected = -1;
+    touch(c.revision);
+}
+
 bool UiModel::has_row(ControlId id, int row) const {
     return row >= 0 && row < static_cast<int>(control(id).rows.size());
 }

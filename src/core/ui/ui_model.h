@@ -122,6 +122,8 @@ public:
     void set_target(ControlId id, std::string_view target);
     void clear_rows(ControlId id);
     void add_row(ControlId id, std::string_view text, int value);
+    // All the rows at once, with no row selected.
+    void set_rows(ControlId id, std::vector<ListRow> rows);
     void set_row_text(ControlId id, int row, std::string_view text);
     void select_row(ControlId id, int row);
     bool has_row(ControlId id, int row) const;

@@ -252,8 +252,10 @@ constexpr std::array squares{
     Square{.at = {30, 20, 6}, .area_code = 2121, .detail = "塔角有石阶。"},
     Square{.at = {6, 19, 6}, .event = 1},
     Square{.at = {10, 19, 6}, .event = 1},
-    Square{.at = {15, 19, 6}, .event = 3},
-    Square{.at = {18, 19, 6}, .event = 7},
+    // The road out of the gate holds what a hero of level 1 or 2 can beat; the robbers
+    // wait farther out, where the road turns to the lake.
+    Square{.at = {15, 19, 6}, .event = 1},
+    Square{.at = {18, 19, 6}, .event = 2},
     Square{.at = {28, 19, 6}, .event = 4},
     Square{.at = {11, 18, 6}, .event = 2},
     Square{.at = {12, 18, 6}, .needs = {.progress_2 = 1}},
