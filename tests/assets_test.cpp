@@ -7,6 +7,7 @@
 #include "state/fields.h"
 #include "support/recording_host.h"
 #include "ui/setup.h"
+#include "ui/ui_model.h"
 #include "util/files.h"
 
 #include <filesystem>
@@ -131,6 +132,37 @@ TEST(Assets, TheHelpDocumentsAreThere) {
     for (const char* document : {"readme.txt", "instruction.txt"}) {
         const std::string text = read_whole_file(data_folder / document).value_or("");
         EXPECT_GT(text.size(), 500u) << document;
+    }
+}
+
+// The guide names every button by its caption and Alt letter, and every menu item that
+// has a shortcut together with that shortcut, as the windows are built.
+TEST(Assets, TheReadmeNamesTheKeysAsBuilt) {
+    const std::string readme = read_whole_file(data_folder / "readme.txt").value_or("");
+    ASSERT_FALSE(readme.empty());
+    // "服用(&F)" → "服用(F)"; the name alone is what comes before "(".
+    const auto written = [](const std::string& caption) {
+        std::string text = caption;
+        if (auto amp = text.find('&'); amp != std::string::npos) text.erase(amp, 1);
+        return text;
+    };
+    const auto line_with = [&](const std::string& name) {
+        const std::size_t at = readme.find(name);
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = readme.rfind('\n', at) + 1;
+        return readme.substr(start, readme.find('\n', at) - start);
+    };
+    const UiModel ui;
+    for (const Control& control : ui.controls())
+        if (control.kind == ControlKind::button) {
+            EXPECT_NE(readme.find(written(control.caption)), std::string::npos)
+                << written(control.caption);
+        }
+    for (const MenuItem& item : ui.menus()) {
+        if (!item.shortcut) continue;
+        const std::string name = item.caption.substr(0, item.caption.find('('));
+        EXPECT_NE(line_with(name).find(key_text(*item.shortcut)), std::string::npos)
+            << name << " " << key_text(*item.shortcut);
     }
 }
 

@@ -46,6 +46,19 @@ TEST(Encounter, AFreshBattleShowsTheFieldTurnAndTerrain) {
     EXPECT_TRUE(quiet.host.music.empty());
 }
 
+// A hero with no usable skill on a battle key is told on the fight's first line how to
+// bind one; a key bound to a skill above his level is as good as none.
+TEST(Encounter, AHeroWithoutABattleKeyIsToldHowToBindOne) {
+    Arena a;
+    a.state.hero.battle_skills.fill(0);
+    a.state.hero.battle_skills[3] = practice_blow;
+    a.state.skill_catalog[practice_blow].min_level = a.state.hero.level + 1;
+    a.fight({1});
+    EXPECT_TRUE(a.box().starts_with("敌人出现！\r\n（还没有功夫激发到战斗键上：按F3打开技能栏，"
+                                    "选中一门功夫，按Alt+J激发到u键。）\r\n林风准备进攻！"))
+        << a.box();
+}
+
 TEST(Encounter, ChanceAndTies) {
     Arena a;
     a.state.formation_table[2].members[1] = 1;

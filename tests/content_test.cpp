@@ -116,6 +116,18 @@ TEST_F(CheckedFixture, EachKindOfFaultIsFound) {
               "square (21, 20, 6) 孤岛: its event 402 cannot be reached from the start\n");
 }
 
+TEST_F(CheckedFixture, TheWalkAndTheStoryBattleOf31OpenTheGatesOfTheirCounters) {
+    state->formation_table[6].members[1] = 1;
+    state->formation_table[11].members[1] = 1;
+    set_cell(*state, 3, 4, 6, CellNumber::min_progress_6, 1);
+    set_cell(*state, 3, 5, 6, CellNumber::min_progress_7, 1);
+    EXPECT_EQ(lines(faults()), "square (3, 4, 6) 平地: gate progress_6 >= 1 can never open\n"
+                               "square (3, 5, 6) 平地: gate progress_7 >= 1 can never open\n");
+    state->formation_table[11].story_battle = 31; // its victory sets progress_6 to 1
+    state->story_table[2].after_action = 31;      // the walk's end sets progress_7 to 1
+    EXPECT_EQ(lines(faults()), "");
+}
+
 TEST_F(CheckedFixture, TheStartAndTheNamedSquaresMustBeEnterable) {
     state->formation_table[6].members[1] = 1;
     state->formation_table[11].members[1] = 1;

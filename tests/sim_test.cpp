@@ -76,5 +76,46 @@ TEST(Simulator, TheRoadOutOfTheGateHoldsWhatALevelTwoHeroCanBeat) {
     EXPECT_GE(squares, 4);
 }
 
+// Chapter 3's ten story battles with the party the bot brings to each (the hero's level,
+// gear and the two companions' levels as its whole-game runs reach them): each is won
+// most of the time, the mansion beasts a little less often, and none is won without
+// losing a good part of the hero's 体力.
+TEST(Simulator, ChapterThreesStoryBattlesAreBeatableAndNoneTrivial) {
+    struct Case {
+        std::vector<int> formations;
+        int level;
+        int weapon, weapon_level, shield, shield_level;
+        std::vector<std::pair<int, int>> companions;
+        int revival_items;
+        int least_wins; // of 100
+    };
+    const std::vector<Case> cases{
+        {{11}, 13, 2, 2, 14, 1, {{1, 17}}, 0, 85},                  // 无名老道: 裴奕风 alone
+        {{12, 13, 14}, 16, 2, 2, 14, 1, {{1, 18}, {2, 18}}, 0, 85}, // the three spirits
+        {{15}, 17, 2, 2, 14, 1, {{1, 19}, {2, 19}}, 0, 85},         // 亢金妖龙 in the tunnel
+        {{16, 17, 18}, 17, 4, 1, 14, 1, {{1, 19}, {2, 19}}, 0, 80}, // the other three beasts
+        {{20}, 17, 4, 1, 14, 1, {{1, 19}, {2, 19}}, 0, 85},         // the flood dragons
+        {{19}, 18, 4, 2, 14, 2, {{1, 20}, {2, 20}}, 2, 85}, // 柳土魔獐, after the dragons' prize
+    };
+    for (const Case& c : cases)
+        for (int formation : c.formations) {
+            PartySetup setup;
+            setup.chapter = 3;
+            setup.level = c.level;
+            setup.innate = {26, 23, 12, 21}; // the bot's hero
+            setup.weapon = c.weapon;
+            setup.weapon_level = c.weapon_level;
+            setup.shield = c.shield;
+            setup.shield_level = c.shield_level;
+            setup.companions = c.companions;
+            setup.revival_items = c.revival_items;
+            std::string error;
+            const Summary fights = simulate(setup, formation, 100, 1, &error);
+            ASSERT_EQ(error, "") << formation;
+            EXPECT_GE(fights.wins, c.least_wins) << "formation " << formation;
+            EXPECT_LT(fights.hp_left_share, 0.9) << "formation " << formation;
+        }
+}
+
 } // namespace
 } // namespace lanyu::sim

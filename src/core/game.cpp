@@ -23,6 +23,19 @@ using C = ControlId;
 
 namespace {
 
+// Every event of a front end runs inside one of these, so the lines it makes are
+// said once and the place is said when it ends in the scene box.
+class EventScope {
+public:
+    explicit EventScope(Game& game) : game_(game) { game_.speech.begin_event(); }
+    ~EventScope() { game_.speech.end_event(game_); }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    Game& game_;
+};
+
 // What every handled event ends with: the side lists show the party as it now is.
 // Before the first game they keep the headers the window opened with.
 bool handled(Game& game) {
@@ -33,12 +46,13 @@ bool handled(Game& game) {
 } // namespace
 
 Game::Game(Host& host_, std::optional<std::uint64_t> seed)
-    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed) {
+    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed), speech(host_) {
 }
 
 Game::~Game() = default;
 
 void Game::start() {
+    const EventScope scope(*this);
     open_window(*this, WindowId::MainWindow);
 }
 
@@ -47,6 +61,7 @@ bool Game::running() const {
 }
 
 bool Game::window_activated(WindowId window) {
+    const EventScope scope(*this);
     if (!ui.window(window).open) return false;
     const bool first = !ui.window(window).activated;
     ui.set_window_activated(window);
@@ -55,6 +70,7 @@ bool Game::window_activated(WindowId window) {
 }
 
 bool Game::close_box(WindowId window) {
+    const EventScope scope(*this);
     if (!ui.window_accepts_input(window)) return false;
     if (window == WindowId::MainWindow) {
         // The close box asks the same question as 退出游戏(&X); Cancel keeps the game.
@@ -66,6 +82,7 @@ bool Game::close_box(WindowId window) {
 }
 
 bool Game::key_down(ControlId control, KeyPress key) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control)) return false;
     switch (control) {
     case C::文字编辑框:
@@ -78,13 +95,17 @@ bool Game::key_down(ControlId control, KeyPress key) {
         plot_key_down(*this, key);
         break;
     default:
-        if (is_panel_control(control)) panel_key_down(*this, key);
+        if (is_panel_control(control))
+            panel_key_down(*this, key);
+        else
+            window_key_down(*this, control, key);
         break;
     }
     return handled(*this);
 }
 
 bool Game::character(ControlId control, char32_t typed) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control)) return false;
     if (control == C::文字编辑框) on_scene_char(*this, typed);
     if (control == C::战斗编辑框) battle_key_typed(*this, typed);
@@ -92,6 +113,7 @@ bool Game::character(ControlId control, char32_t typed) {
 }
 
 bool Game::click(ControlId control) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button) return false;
     switch (control) {
     case C::服用按钮:
@@ -123,40 +145,52 @@ bool Game::click(ControlId control) {
 }
 
 bool Game::select(ControlId control, int row) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::list_box)
         return false;
     // A player can only choose a row that is there.
     if (!ui.has_row(control, row)) return false;
     ui.select_row(control, row);
+    // The box that describes the chosen row, which is what a listener wants to hear.
+    ControlId info = C::none;
     switch (control) {
     case C::个人列表框:
         on_party_selected(*this);
+        info = C::个人编辑框;
         break;
     case C::物品列表框:
         on_item_selected(*this);
+        info = C::物品编辑框;
         break;
     case C::技能列表框:
         on_skill_selected(*this);
+        info = C::技能编辑框;
         break;
     case C::武器列表框:
         on_gear_selected(*this);
+        info = C::武器编辑框;
         break;
     case C::工具列表框:
         on_tool_selected(*this);
+        info = C::工具编辑框;
         break;
     case C::敌人列表框:
         on_enemy_selected(*this);
+        info = C::敌人编辑框;
         break;
     case C::商品列表框:
         on_goods_selected(*this);
+        info = C::商品编辑框;
         break;
     default:
         break;
     }
+    if (info != C::none) speech.say(ui.control(info).content);
     return handled(*this);
 }
 
 bool Game::choose(MenuId item) {
+    const EventScope scope(*this);
     if (!ui.menu_accepts_input(item)) return false;
     if (int slot = prompt_slot(item)) {
         toggle_prompt(*this, item, slot);
@@ -204,6 +238,7 @@ bool Game::choose(MenuId item) {
         break;
     case MenuId::关于:
         open_window(*this, WindowId::AboutWindow);
+        focus_control(*this, C::关于编辑框);
         break;
     default:
         break;
@@ -212,6 +247,7 @@ bool Game::choose(MenuId item) {
 }
 
 bool Game::shortcut(WindowId window, KeyPress key) {
+    const EventScope scope(*this);
     if (!ui.window_accepts_input(window)) return false;
     auto item = ui.menu_by_shortcut(window, key);
     if (!item) return false;
@@ -219,6 +255,7 @@ bool Game::shortcut(WindowId window, KeyPress key) {
 }
 
 bool Game::tick(TimerId timer) {
+    const EventScope scope(*this);
     // A stopped timer does not tick.
     if (ui.timer(timer).period == 0) return false;
     if (timer == TimerId::情绪时钟)
@@ -229,12 +266,14 @@ bool Game::tick(TimerId timer) {
 }
 
 bool Game::focus_moved(ControlId control) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control)) return false;
     focus_control(*this, control);
     return true;
 }
 
 bool Game::text_changed(ControlId control, std::string_view text) {
+    const EventScope scope(*this);
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::number_box)
         return false;
     ui.set_content(control, text);

@@ -3,6 +3,7 @@
 
 #include "host.h"
 #include "state/game_state.h"
+#include "ui/speech.h"
 #include "ui/ui_model.h"
 #include "util/random.h"
 
@@ -28,6 +29,8 @@ public:
     GameState& state;
     UiModel ui;
     Random rng;
+    // What the player hears; not part of the game state (never saved, never dumped).
+    Speech speech;
 
     // Creates and shows the main window. No game exists until the player starts one.
     void start();

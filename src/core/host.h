@@ -1,4 +1,5 @@
-// The one way out of the game core: dialogs, sound, music, documents and files.
+// The one way out of the game core: dialogs, sound, music, spoken lines, documents and
+// files.
 //
 // A front end (the Qt window, the script driver, a test) implements Host. Modal
 // dialogs are synchronous calls: the handler that asks waits for the answer, as the
@@ -46,6 +47,12 @@ public:
     // Music loops until replaced or stopped.
     virtual void play_music(std::string_view name) = 0;
     virtual void stop_music() = 0;
+
+    // The one short line a listener needs after something the player did (where the
+    // hero now stands, the blow just struck, the page just shown), in the game's own
+    // words, one sentence or a few, with no line breaks. A front end that nobody
+    // listens to lets it pass.
+    virtual void announce(std::string_view /*line*/) {}
 
     // Shows one of the help documents beside the program ("readme.txt", "instruction.txt").
     virtual void open_document(std::string_view name) = 0;

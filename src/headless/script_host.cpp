@@ -94,6 +94,10 @@ void ScriptHost::stop_music() {
     emit(json_line(Json{{"stop_music", true}}));
 }
 
+void ScriptHost::announce(std::string_view line) {
+    emit(json_line(Json{{"say", line}}));
+}
+
 void ScriptHost::open_document(std::string_view name) {
     emit(json_line(Json{{"open_document", name}}));
 }

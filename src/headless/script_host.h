@@ -42,6 +42,7 @@ public:
     void play_music(std::string_view name) override;
     void stop_music() override;
     void open_document(std::string_view name) override;
+    void announce(std::string_view line) override;
     std::filesystem::path program_folder() const override { return folder_; }
 
 private:

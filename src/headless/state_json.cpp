@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "state/fields.h"
+#include "ui/status_line.h"
 #include "world/map.h"
 
 #include <set>
@@ -158,6 +159,7 @@ Json dump_game(const Game& game) {
     Json dump = Json::object();
     dump["windows"] = std::move(windows);
     dump["focus"] = focus_name(game.ui.focus());
+    dump["status_line"] = status_line(game);
     dump["controls"] = std::move(controls);
     dump["menus"] = std::move(menus);
     dump["timers"] = std::move(timers);

@@ -9,11 +9,14 @@ namespace lanyu::qt {
 
 namespace {
 
-// Keys that only scroll the text, so a long page can still be read.
+// Keys that only move the caret and scroll the text, so a long page can be read, by eye
+// or line by line with a screen reader. None of them is a command of the game.
 bool scrolls(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
@@ -34,6 +37,8 @@ bool is_tab(const QKeyEvent& event) {
 CommandBox::CommandBox(ControlId id, WidgetEvents& events, QWidget* parent)
     : QPlainTextEdit(parent), id_(id), events_(events) {
     setReadOnly(true);
+    // A caret the arrow keys move, line by line, which a screen reader follows.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Letters are commands here: an input method would hold them back as syllables.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -44,6 +49,8 @@ void CommandBox::show_text(std::string_view content) {
     if (content == shown_) return;
     shown_ = content;
     setPlainText(display_text(content));
+    // Reading starts at the top of what is new.
+    moveCursor(QTextCursor::Start);
 }
 
 bool CommandBox::event(QEvent* event) {

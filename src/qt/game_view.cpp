@@ -1,5 +1,6 @@
 #include "game_view.h"
 
+#include "accessible_names.h"
 #include "action_button.h"
 #include "command_box.h"
 #include "keys.h"
@@ -11,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -53,6 +56,7 @@ void GameView::build() {
     // Creating the widgets in the model's order makes that the Tab order: each list,
     // its info box, then the action buttons.
     for (const Control& control : game_.ui.controls()) build_control(control);
+    build_status_line();
     for (const Timer& model_timer : game_.ui.timers()) {
         auto* timer = new QTimer(&main);
         QObject::connect(timer, &QTimer::timeout, timer,
@@ -65,6 +69,19 @@ void GameView::build() {
         [this](ControlId button) { static_cast<QAbstractButton*>(widget(button))->click(); },
         &main);
     qApp->installEventFilter(mnemonics);
+}
+
+void GameView::build_status_line() {
+    // Under the three boxes, as wide as they are; no control of the game's own, so the
+    // model knows nothing of it and the player never reaches it with Tab.
+    const Rect top = game_.ui.control(ControlId::文字编辑框).place;
+    const Rect bottom = game_.ui.control(ControlId::战斗编辑框).place;
+    status_line_ = new QLabel(&window(WindowId::MainWindow).client());
+    status_line_->setObjectName(QStringLiteral("状态行"));
+    status_line_->setGeometry(top.left, bottom.top + bottom.height + 4, bottom.width, 36);
+    status_line_->setWordWrap(true);
+    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_line_->setFocusPolicy(Qt::NoFocus);
 }
 
 void GameView::build_control(const Control& control) {
@@ -88,9 +105,74 @@ void GameView::build_control(const Control& control) {
         return; // the host's dialogs and documents stand for them
     }
     widget->setObjectName(to_qstring(control_name(control.id)));
+    const AccessibleName name = accessible_name(control);
+    widget->setAccessibleName(name.name);
+    widget->setAccessibleDescription(name.description);
     widget->setGeometry(control.place.left, control.place.top, control.place.width,
                         control.place.height);
     widgets_[index(control.id)] = widget;
+}
+
+namespace {
+
+// Where a widget that is not one of the game's controls was put, and its type size,
+// at zoom 1: recorded the first time the layout changes.
+constexpr const char* base_geometry = "lanyu_base_geometry";
+constexpr const char* base_font = "lanyu_base_font";
+
+int base_pixel_size(QWidget& widget) {
+    const QVariant recorded = widget.property(base_font);
+    if (recorded.isValid()) return recorded.toInt();
+    int pixels = widget.font().pixelSize();
+    if (pixels <= 0) pixels = QApplication::font().pixelSize();
+    if (pixels <= 0) pixels = 12;
+    widget.setProperty(base_font, pixels);
+    return pixels;
+}
+
+void zoom_font(QWidget& widget, double zoom) {
+    QFont font = widget.font();
+    font.setPixelSize(zoomed(base_pixel_size(widget), zoom));
+    widget.setFont(font);
+}
+
+} // namespace
+
+void GameView::set_layout(const Layout& layout) {
+    const double zoom = layout.zoom;
+    for (const Window& model : game_.ui.windows()) {
+        FormWindow& shown = window(model.id);
+        QWidget& client = shown.client();
+        // Widgets the game does not know of (a status line, the spoken line) keep their
+        // own places, zoomed.
+        for (QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control_of(child) != ControlId::none) continue;
+            QVariant base = child->property(base_geometry);
+            if (!base.isValid()) {
+                base = zoomed(child->geometry(), 1.0 / layout_.zoom);
+                child->setProperty(base_geometry, base);
+            }
+            child->setGeometry(zoomed(base.toRect(), zoom));
+            zoom_font(*child, zoom);
+        }
+        const QSize size = layout_size(model, layout.wide);
+        client.setFixedSize(zoomed(size.width(), zoom), zoomed(size.height(), zoom));
+        if (QWidget* bar = shown.menuWidget()) zoom_font(*bar, zoom);
+    }
+    for (const Control& control : game_.ui.controls()) {
+        QWidget* shown = widget(control.id);
+        if (!shown) continue;
+        const Rect place = layout_place(control, layout.wide);
+        shown->setGeometry(zoomed(QRect(place.left, place.top, place.width, place.height), zoom));
+        zoom_font(*shown, zoom);
+        // In the wide layout a row longer than its list wraps rather than being cut.
+        if (auto* list = dynamic_cast<QListWidget*>(shown)) {
+            list->setWordWrap(layout.wide);
+            list->setHorizontalScrollBarPolicy(layout.wide ? Qt::ScrollBarAlwaysOff
+                                                           : Qt::ScrollBarAsNeeded);
+        }
+    }
+    layout_ = layout;
 }
 
 ControlId GameView::control_of(const QWidget* widget) const {

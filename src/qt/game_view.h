@@ -8,6 +8,7 @@
 
 #include "form_window.h"
 #include "game.h"
+#include "layout.h"
 #include "widget_events.h"
 
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <set>
 
 class QAction;
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -41,10 +43,18 @@ public:
     // the dialog gets the window the player is in as its parent.
     QWidget* prepare_dialog();
 
+    // Draws every window at this size: each control at its zoomed place, every type
+    // zoomed with it, and any other widget a window holds zoomed from where it was put.
+    void set_layout(const Layout& layout);
+    const Layout& layout() const { return layout_; }
+
+    const Game& game() const { return game_; }
     FormWindow& window(WindowId id) const { return *windows_[index(id)]; }
     QWidget* widget(ControlId id) const { return widgets_[index(id)]; }
     QAction* action(MenuId id) const { return actions_[index(id)]; }
     QTimer& timer(TimerId id) const { return *timers_[index(id)]; }
+    // The status line under the three boxes: the keys that act where the player is.
+    QLabel& status_label() const { return *status_line_; }
     // A control's widget, or none for a widget that is not one of the game's.
     ControlId control_of(const QWidget* widget) const;
 
@@ -65,6 +75,7 @@ private:
 
     void build();
     void build_control(const Control& control);
+    void build_status_line();
     ControlId mnemonic_button(QObject* receiver, char letter) const;
     void ticked(TimerId timer);
 
@@ -77,13 +88,16 @@ private:
     void show_control(const Control& control);
     void show_timer(const Timer& timer);
     void show_focus();
+    void show_status_line();
 
     Game& game_;
     QIcon icon_;
+    Layout layout_;
     std::array<FormWindow*, window_count> windows_{};
     std::array<QWidget*, control_count> widgets_{};
     std::array<QAction*, menu_count> actions_{};
     std::array<QTimer*, timer_count> timers_{};
+    QLabel* status_line_ = nullptr;
 
     // What the widgets show: the revision of each thing when it was last drawn.
     std::array<unsigned, window_count> window_revisions_{};

@@ -5,8 +5,11 @@
 #include "list_box.h"
 #include "menus.h"
 #include "number_box.h"
+#include "placement.h"
 #include "text.h"
+#include "ui/status_line.h"
 
+#include <QLabel>
 #include <QTimer>
 
 namespace lanyu::qt {
@@ -40,6 +43,7 @@ void GameView::sync() {
         shown = window.revision;
     }
     show_focus();
+    show_status_line();
     syncing_ = false;
 }
 
@@ -48,8 +52,13 @@ void GameView::show_window(const Window& model) {
     shown.setWindowTitle(to_qstring(model.title));
     shown.setEnabled(model.enabled);
     if (model.open && !shown.isVisible()) {
-        // Each window opens at its own place, as its form sets it.
-        shown.move(model.place.left, model.place.top);
+        // The main window opens at its form's place; the others over its middle, where
+        // the player is looking, not over its menu bar.
+        const FormWindow& main = window(WindowId::MainWindow);
+        if (model.id == WindowId::MainWindow || !main.isVisible())
+            shown.move(model.place.left, model.place.top);
+        else
+            centre_over(shown, main);
         shown.show();
     } else if (!model.open && shown.isVisible()) {
         shown.hide();
@@ -78,6 +87,11 @@ void GameView::show_control(const Control& control) {
     case ControlKind::hyperlink:
         break;
     }
+}
+
+void GameView::show_status_line() {
+    const QString text = to_qstring(status_line(game_));
+    if (status_line_->text() != text) status_line_->setText(text);
 }
 
 void GameView::show_timer(const Timer& model) {

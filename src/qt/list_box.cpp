@@ -22,15 +22,33 @@ void ListBox::show_rows(const std::vector<ListRow>& rows, int selected) {
         same = item(i)->text() == to_qstring(rows[static_cast<std::size_t>(i)].text);
     if (!same) {
         clear();
-        for (const ListRow& row : rows) addItem(to_qstring(row.text));
+        for (const ListRow& row : rows) {
+            auto* shown = new QListWidgetItem(to_qstring(row.text), this);
+            // A row too long for a narrow list is read whole here.
+            shown->setToolTip(shown->text());
+        }
     }
-    if (selected >= 0 && selected < count()) {
-        setCurrentRow(selected);
-    } else {
-        setCurrentRow(-1);
-        clearSelection();
-    }
+    selected_ = selected >= 0 && selected < count() ? selected : -1;
+    show_current();
     showing_ = false;
+}
+
+void ListBox::show_current() {
+    const bool was_showing = showing_;
+    showing_ = true;
+    QItemSelectionModel& selection = *selectionModel();
+    const QModelIndex chosen = selected_ >= 0 ? model()->index(selected_, 0) : QModelIndex();
+    if (hasFocus()) {
+        selection.setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection.setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (chosen.isValid())
+            selection.select(chosen, QItemSelectionModel::ClearAndSelect);
+        else
+            selection.clearSelection();
+    }
+    if (chosen.isValid()) scrollTo(chosen);
+    showing_ = was_showing;
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
@@ -44,8 +62,18 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
+    // The focus lands on the selected row, never on a row the view would pick itself.
+    show_current();
+    showing_ = true;
     QListWidget::focusInEvent(event);
+    showing_ = false;
+    show_current();
     events_.focused(id_);
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    show_current();
 }
 
 } // namespace lanyu::qt

@@ -21,10 +21,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The selected row as the current one, but only while the list has the focus: a
+    // screen reader takes the current row of every list for a focused one.
+    void show_current();
+
     ControlId id_;
     WidgetEvents& events_;
+    int selected_ = -1;
     bool showing_ = false;
 };
 

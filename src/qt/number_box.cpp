@@ -4,6 +4,7 @@
 #include "widget_events.h"
 
 #include <QIntValidator>
+#include <QKeyEvent>
 
 namespace lanyu::qt {
 
@@ -18,6 +19,15 @@ NumberBox::NumberBox(ControlId id, WidgetEvents& events, QWidget* parent)
 void NumberBox::show_text(std::string_view content) {
     const QString text = to_qstring(content);
     if (text != this->text()) setText(text);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    // The game hears every key first (Esc leaves the shop); the box then edits its text.
+    events_.key_pressed(id_, *event);
+    if (isEnabled() && isVisible())
+        QLineEdit::keyPressEvent(event);
+    else
+        event->accept();
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event) {

@@ -17,6 +17,7 @@ public:
     void show_text(std::string_view content);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

@@ -2,8 +2,13 @@
 
 #include "data_folder.h"
 #include "icon.h"
+#include "text.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QTranslator>
 #include <chrono>
 #include <iostream>
 
@@ -25,6 +30,13 @@ void configure_application(QApplication& app) {
     app.setFont(font);
     // Names the player's own data folder for the game (~/.local/share/lanyu).
     QCoreApplication::setApplicationName(QStringLiteral("lanyu"));
+    // Qt's own dialogs in Chinese (打开, 取消 …), whatever the system's language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        std::cerr << "lanyu: Qt's Chinese translations are not installed\n";
     // The game ends the program itself, after the exit sound.
     app.setQuitOnLastWindowClosed(false);
 }
@@ -35,6 +47,11 @@ Program::Program()
       view_(game_, game_icon(data_folder_)) {
     QApplication::setWindowIcon(view_.window(WindowId::MainWindow).windowIcon());
     host_.on_dialog([this] { return view_.prepare_dialog(); });
+    host_.documents().set_anchor(&view_.window(WindowId::MainWindow));
+    announcer_ = std::make_unique<Announcer>(view_.window(WindowId::MainWindow).client());
+    host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
+    story_log_ = std::make_unique<StoryLog>(*announcer_, *view_.action(MenuId::帮助)->menu());
+    view_options_ = std::make_unique<ViewOptions>(view_, *view_.action(MenuId::设置)->menu());
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));
         // exit, not quit: quit would first offer every window a close event.

@@ -2,12 +2,16 @@
 // together the same way for the game and for the start-up measurement.
 #pragma once
 
+#include "announcer.h"
 #include "audio_player.h"
 #include "game.h"
 #include "game_view.h"
 #include "qt_host.h"
+#include "story_log.h"
+#include "view_options.h"
 
 #include <filesystem>
+#include <memory>
 
 class QApplication;
 
@@ -24,6 +28,9 @@ public:
     Program();
 
     GameView& view() { return view_; }
+    Announcer& announcer() { return *announcer_; }
+    StoryLog& story_log() { return *story_log_; }
+    ViewOptions& view_options() { return *view_options_; }
 
 private:
     std::filesystem::path program_folder_;
@@ -32,6 +39,9 @@ private:
     QtHost host_;
     Game game_;
     GameView view_;
+    std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<StoryLog> story_log_;
+    std::unique_ptr<ViewOptions> view_options_;
 };
 
 } // namespace lanyu::qt

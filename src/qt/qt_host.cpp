@@ -5,14 +5,24 @@
 
 #include <QStandardPaths>
 #include <QWidget>
-#include <unistd.h>
 
 namespace lanyu::qt {
 
+namespace {
+
+// The player's own data folder for the game (~/.local/share/lanyu), or the program's
+// folder where the system names none.
+std::filesystem::path players_folder(const std::filesystem::path& program_folder) {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return own.isEmpty() ? program_folder : std::filesystem::path(own.toStdString());
+}
+
+} // namespace
+
 QtHost::QtHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
-               audio::AudioPlayer& audio)
-    : program_folder_(std::move(program_folder)), audio_(audio),
-      documents_(std::move(data_folder)) {
+               audio::AudioPlayer& audio, QString settings_file)
+    : program_folder_(std::move(program_folder)), audio_(audio), documents_(std::move(data_folder)),
+      save_folder_(players_folder(program_folder_), std::move(settings_file)) {
 }
 
 QWidget* QtHost::dialog_parent() {
@@ -36,7 +46,9 @@ std::optional<std::string> QtHost::input_box(std::string_view prompt, std::strin
 }
 
 std::optional<std::string> QtHost::file_dialog(const FileDialogRequest& request) {
-    return show_file_dialog(dialog_parent(), request);
+    auto chosen = show_file_dialog(dialog_parent(), request);
+    if (chosen) save_folder_.chosen(*chosen);
+    return chosen;
 }
 
 void QtHost::play_sound(std::string_view name, SoundRepeat repeat) {
@@ -52,13 +64,8 @@ void QtHost::stop_music() {
     audio_.stop_music();
 }
 
-std::filesystem::path QtHost::save_folder() const {
-    if (::access(program_folder_.c_str(), W_OK) == 0) return program_folder_;
-    std::filesystem::path own(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    std::error_code error;
-    std::filesystem::create_directories(own, error);
-    return error ? program_folder_ : own;
+void QtHost::announce(std::string_view line) {
+    if (speak_) speak_(line);
 }
 
 void QtHost::open_document(std::string_view name) {

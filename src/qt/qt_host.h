@@ -5,6 +5,7 @@
 #include "audio_player.h"
 #include "document_windows.h"
 #include "host.h"
+#include "save_folder.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,12 +16,16 @@ namespace lanyu::qt {
 
 class QtHost final : public Host {
 public:
+    // `settings_file`: where the folder of the last save is kept (tests); empty for the
+    // program's own settings.
     QtHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
-           audio::AudioPlayer& audio);
+           audio::AudioPlayer& audio, QString settings_file = {});
 
     // Called before each dialog: brings the windows up to date and names the window
     // the dialog belongs to.
     void on_dialog(std::function<QWidget*()> prepare) { prepare_dialog_ = std::move(prepare); }
+    // Where the game's spoken lines go (the announcer of the main window).
+    void on_announce(std::function<void(std::string_view)> speak) { speak_ = std::move(speak); }
 
     MessageAnswer message_box(std::string_view text, std::string_view title,
                               MessageButtons buttons) override;
@@ -31,10 +36,11 @@ public:
     void play_music(std::string_view name) override;
     void stop_music() override;
     void open_document(std::string_view name) override;
+    void announce(std::string_view line) override;
     std::filesystem::path program_folder() const override { return program_folder_; }
-    // Beside the program when the player may write there, otherwise the player's own
-    // data folder for the game.
-    std::filesystem::path save_folder() const override;
+    // The folder the player last saved to or loaded from, in this run or an earlier one;
+    // the first time the player's own data folder for the game.
+    std::filesystem::path save_folder() const override { return save_folder_.folder(); }
 
     DocumentWindows& documents() { return documents_; }
 
@@ -44,7 +50,9 @@ private:
     std::filesystem::path program_folder_;
     audio::AudioPlayer& audio_;
     DocumentWindows documents_;
+    SaveFolder save_folder_;
     std::function<QWidget*()> prepare_dialog_;
+    std::function<void(std::string_view)> speak_;
 };
 
 } // namespace lanyu::qt

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "state/catalogs.h"
 #include "ui/keys.h"
+#include "util/files.h"
 #include "world/map.h"
 
 #include <algorithm>
@@ -43,14 +44,28 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::optional<std::string> file_dialog(const FileDialogRequest&) override { return {}; }
+    // The file the next save dialog is answered with, else the one the game's own save at
+    // its very end goes to; none cancels the dialog.
+    std::filesystem::path save_as;
+    std::filesystem::path finished_as;
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+        if (request.kind != FileDialogKind::save) return {};
+        std::filesystem::path path = save_as.empty() ? finished_as : save_as;
+        save_as.clear();
+        if (path.empty()) return {};
+        return path.string();
+    }
     void play_sound(std::string_view, SoundRepeat) override {}
     void play_music(std::string_view) override {}
     void stop_music() override {}
     void open_document(std::string_view) override {}
     std::filesystem::path program_folder() const override { return "."; }
     std::optional<std::string> read_file(const std::filesystem::path&) override { return {}; }
-    bool write_file(const std::filesystem::path&, std::string_view) override { return true; }
+    // Only the saves the run was asked to keep reach the disk.
+    bool keep_saves = false;
+    bool write_file(const std::filesystem::path& path, std::string_view text) override {
+        return !keep_saves || write_file_atomically(path, text);
+    }
 };
 
 // The four walking keys and their facing numbers (东 西 南 北).
@@ -91,8 +106,9 @@ constexpr int antidote = 17;  // 避毒珠
 
 class Player {
 public:
-    Player(Game& game, BotHost& host, const Options& options, const Watcher* watcher)
-        : g(game), s(game.state), host(host), options(options), watcher(watcher) {}
+    Player(Game& game, BotHost& host, std::uint64_t seed, const Options& options,
+           const Watcher* watcher)
+        : g(game), s(game.state), host(host), seed(seed), options(options), watcher(watcher) {}
 
     void play(std::span<const Route> routes, Outcome& outcome);
 
@@ -100,6 +116,7 @@ private:
     Game& g;
     GameState& s;
     BotHost& host;
+    std::uint64_t seed;
     const Options& options;
     const Watcher* watcher;
     const Route* route = nullptr; // the chapter being played
@@ -175,6 +192,7 @@ private:
     void new_game();
     void play_chapter(const Route& chapter, bool training);
     void expect_riddle(const Square& at, std::string_view answer);
+    void save_as(const std::string& name);
 };
 
 void Player::settle() {
@@ -434,8 +452,10 @@ std::optional<std::vector<Move>> Player::route_to(const Square& goal, bool face_
 bool Player::walk_to(const Square& goal, bool face_only, bool training) {
     for (int attempt = 0; attempt < 50 && !spent() && !finished(); ++attempt) {
         settle();
-        // A fight on the way: see to the wounds before walking on.
-        if (attempt > 0 && !training) patch_up();
+        // A fight on the way left the hero low: see to the wounds before walking on. (A
+        // fallen companion waits for the next rest: the healer may be out of reach of the
+        // purse, and walking there and back would never end.)
+        if (attempt > 0 && !training && s.hero.hp * 2 < s.hero.max_hp) patch_up();
         if (spent() || finished()) return false;
         const auto moves = route_to(goal, face_only, training);
         if (!moves) return false;
@@ -679,6 +699,14 @@ void Player::new_game() {
     settle();
 }
 
+// Saves through the menu's 另存游戏 as `name` in the run's save folder, when it keeps one.
+void Player::save_as(const std::string& name) {
+    if (options.save_dir.empty() || !g.ui.menu(MenuId::另存游戏).enabled) return;
+    host.save_as = options.save_dir / (std::to_string(seed) + "-" + name + ".gsav");
+    count(g.choose(MenuId::另存游戏));
+    settle();
+}
+
 // The riddle on `at` will be answered with `answer` when its scene's pages close.
 void Player::expect_riddle(const Square& at, std::string_view answer) {
     const int code = cell(at.x, at.y, at.z).event_code;
@@ -726,11 +754,16 @@ void Player::play_chapter(const Route& chapter, bool training) {
         case Do::stock:
             stock(step.at, step.goods, step.count);
             break;
+        case Do::save:
+            save_as("chapter" + std::to_string(chapter.chapter) + "-end");
+            break;
         }
         if (!out->stopped_at.empty()) break;
     }
     settle();
-    if (!g.running()) out->deaths = 1;
+    // The window closes both when the party falls and when the last chapter is done; only
+    // the first is a death.
+    if (!g.running() && s.game_finished == 0) out->deaths = 1;
     out->finished = finished();
     if (!out->finished && out->stopped_at.empty())
         out->stopped_at = g.running() ? "out of commands" : "defeated";
@@ -743,7 +776,13 @@ void Player::play(std::span<const Route> routes, Outcome& outcome) {
         out->chapter = routes[k].chapter;
         route = &routes[k];
         if (k == 0) new_game();
-        // The chapter's own pages (its opening) are read on its account.
+        if (k > 0) {
+            // The chapter's own pages (its opening) are read on its account.
+            settle();
+            save_as("chapter" + std::to_string(route->chapter) + "-start");
+        }
+        if (!options.save_dir.empty() && route->chapter == s.chapter_count)
+            host.finished_as = options.save_dir / (std::to_string(seed) + "-finished.gsav");
         play_chapter(routes[k], options.train_last || k + 1 < routes.size());
         if (!out->finished) return;
     }
@@ -754,6 +793,7 @@ void Player::play(std::span<const Route> routes, Outcome& outcome) {
 Outcome play(std::uint64_t seed, std::span<const Route> routes, const Options& options,
              const Watcher* watcher) {
     BotHost host;
+    host.keep_saves = !options.save_dir.empty();
     Game game(host, seed);
     if (watcher && watcher->start)
         watcher->start(game);
@@ -761,7 +801,7 @@ Outcome play(std::uint64_t seed, std::span<const Route> routes, const Options& o
         game.start();
     Outcome out;
     out.seed = seed;
-    Player(game, host, options, watcher).play(routes, out);
+    Player(game, host, seed, options, watcher).play(routes, out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "walkthrough.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -40,6 +41,11 @@ struct Options {
     // The last chapter is played without its training steps: how far does a player get
     // who only follows the story?
     bool train_last = true;
+    // When set, the folder the run's saves are written to: SEED-chapterN-start.gsav once
+    // each chapter after the first has opened, SEED-chapterN-end.gsav where a walkthrough
+    // saves before its last step, and SEED-finished.gsav from the game's own save at the end
+    // of the last chapter.
+    std::filesystem::path save_dir;
 };
 
 // Someone watching the bot play (a screenshot tool): `start` starts the game in place of

@@ -20,10 +20,13 @@ int number(std::string_view text, int fallback) {
 
 constexpr const char* usage =
     "usage: lanyu-bot [--seeds A-B] [--through CHAPTER] [--limit COMMANDS] [--no-training]\n"
-    "                 [--trace]\n"
+    "                 [--save-dir FOLDER] [--trace]\n"
     "Plays chapter 1 and on, each chapter from where the one before it ended, up to and\n"
     "including CHAPTER (default: every chapter with a walkthrough). --no-training leaves out\n"
-    "the last chapter's training steps. --limit counts the commands of each chapter.\n";
+    "the last chapter's training steps. --limit counts the commands of each chapter.\n"
+    "--save-dir keeps saves of each run in FOLDER: SEED-chapterN-start.gsav when a chapter\n"
+    "after the first opens, SEED-chapterN-end.gsav where its walkthrough saves, and\n"
+    "SEED-finished.gsav, the game's own save when the last chapter is done.\n";
 
 // "12+9" for a hero of 12 with a companion of 9; companions not yet joined are left out.
 std::string levels_text(const std::vector<std::vector<int>>& battles) {
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
             options.command_limit = number(value, options.command_limit);
         } else if (option == "--through") {
             through = number(value, through);
+        } else if (option == "--save-dir") {
+            options.save_dir = std::string(value);
         } else {
             std::fputs(usage, stderr);
             return 2;
@@ -112,6 +117,27 @@ int main(int argc, char** argv) {
         std::printf("chapter %d: finished %d of %d; median commands of the finished runs %d\n\n",
                     chapter, done, runs, used.empty() ? 0 : used[used.size() / 2]);
         if (done * 10 < runs * 9) enough = false;
+    }
+    if (routes.size() > 1) {
+        // Each run as a whole: what a person would spend playing it at one command a second.
+        std::printf("the game through chapter %d\n", through);
+        std::printf("seed  finished  commands  battles  deaths  hours at one command a second\n");
+        int done = 0;
+        for (int seed = first; seed <= last; ++seed) {
+            int commands = 0, battles = 0, deaths = 0;
+            bool all = true;
+            for (const auto& [chapter, outcomes] : by_chapter) {
+                const auto& out = outcomes[static_cast<std::size_t>(seed - first)];
+                commands += out.commands;
+                battles += out.battles;
+                deaths += out.deaths;
+                all = all && out.finished;
+            }
+            done += all ? 1 : 0;
+            std::printf("%4d  %-8s  %8d  %7d  %6d  %d:%02d\n", seed, all ? "yes" : "no", commands,
+                        battles, deaths, commands / 3600, commands % 3600 / 60);
+        }
+        std::printf("the game: finished %d of %d\n", done, runs);
     }
     return enough ? 0 : 1;
 }

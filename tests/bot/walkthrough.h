@@ -21,6 +21,7 @@ enum class Do {
     train, // fight on the encounter square until the hero reaches level `count`
     rest,  // sleep at the inn (and see the healer first when a companion has fallen)
     stock, // buy medicine with spare gold at the shop on `at`
+    save,  // save the game (only when the run keeps its saves)
 };
 
 struct Step {
@@ -101,7 +102,7 @@ inline constexpr std::array chapter2{
     Step{Do::go,    {12, 30, 6}, 0,   0,  "the south gate"},
     Step{Do::act,   {8, 42, 6},  0,   0,  "a money chest: 100 gold"},
     Step{Do::act,   {14, 34, 6}, 0,   0,  "a money chest: 80 gold"},
-    Step{Do::act,   {11, 34, 6}, 0,   0,  "a boxer's notes"},
+    Step{Do::act,   {4, 57, 6},  0,   0,  "a boxer's notes"},
     Step{Do::act,   {8, 40, 7},  0,   0,  "an old book of war upstairs"},
     Step{Do::act,   {4, 34, 6},  0,   0,  "a cupboard: 混元丹"},
     Step{Do::act,   {4, 54, 6},  0,   0,  "a chest: 养生丹"},
@@ -124,7 +125,7 @@ inline constexpr std::array chapter2{
     Step{Do::go,    {4, 16, 10}, 0,   0,  "the doll in the crow's nest"},
     Step{Do::go,    {10, 50, 6}, 0,   0,  "riddle 11: 弥生's eggs", "39"},
     Step{Do::go,    {13, 11, 4}, 0,   0,  "the shape-shifting pill at the bottom of the ravine"},
-    Step{Do::train, {5, 23, 6},  0,   11, "warriors and swordsmen in the west valley"},
+    Step{Do::train, {5, 23, 6},  0,   12, "warriors and swordsmen in the west valley"},
     Step{Do::stock, capital_drugstore, 3, 5,  "养生丹 before the madman"},
     Step{Do::stock, capital_drugstore, 1, 30, "金疮药 for the west valley"},
     Step{Do::rest,  {},          0,   0,  ""},
@@ -147,12 +148,84 @@ inline constexpr std::array chapter2{
     Step{Do::go,    {10, 56, 6}, 0,   0,  "battle 6: 杀手BS in the garden"},
     Step{Do::go,    {13, 57, 6}, 0,   0,  "the chapter's end"},
 };
+
+// Chapter 3: 莫花村 and its hills.
+inline constexpr Square mohua_drugstore{25, 11, 6};
+inline constexpr std::array chapter3{
+    Step{Do::go,    {6, 8, 6},   0,   0,  "the Taoist's stones at the pass", "天山水雷地风火泽"},
+    Step{Do::go,    {6, 11, 6},  0,   0,  "sword qi on the road: 裴奕风 joins"},
+    Step{Do::go,    {15, 12, 6}, 0,   0,  "the village gate: the legend"},
+    Step{Do::act,   {16, 9, 6},  0,   0,  "the chief's cupboard"},
+    Step{Do::act,   {20, 9, 6},  0,   0,  "the inn's store room"},
+    Step{Do::act,   {25, 9, 6},  0,   0,  "the pharmacy's cabinet"},
+    Step{Do::act,   {29, 10, 6}, 0,   0,  "a cupboard: 60 gold"},
+    Step{Do::act,   {20, 5, 6},  0,   0,  "the old sword manual"},
+    Step{Do::stock, mohua_drugstore, 3, 6, "养生丹"},
+    Step{Do::act,   {9, 15, 7},  0,   0,  "the little pagoda on the hanging rock"},
+    Step{Do::act,   {18, 10, 6}, 0,   0,  "the chief's token"},
+    Step{Do::act,   {12, 4, 6},  0,   0,  "the hunter's hut"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {4, 29, 8},  0,   0,  "battle 1: 无名老道"},
+    Step{Do::act,   {3, 29, 8},  0,   0,  "the Taoist's medicine"},
+    Step{Do::go,    {4, 21, 6},  0,   0,  "张剑风 bound in the pines"},
+    Step{Do::train, {9, 20, 6},  0,   16, "wicked Taoists and snakes in the pines"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {10, 27, 8}, 0,   0,  "battle 2: the white ape"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {7, 19, 6},  0,   0,  "battle 3: the leopard"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {11, 28, 9}, 0,   0,  "battle 4: the black tiger"},
+    Step{Do::go,    {11, 29, 9}, 0,   0,  "the woodcutter's axe"},
+    Step{Do::go,    {11, 30, 9}, 0,   0,  "the sword moves on the cave wall"},
+    Step{Do::act,   {8, 29, 8},  0,   0,  "a fruit in the rocks"},
+    Step{Do::go,    {22, 21, 6}, 0,   0,  "the sword mound's door"},
+    Step{Do::go,    {22, 22, 6}, 0,   0,  "in at the gate"},
+    Step{Do::go,    {21, 23, 6}, 0,   0,  "past 地"},
+    Step{Do::go,    {21, 25, 6}, 0,   0,  "天"},
+    Step{Do::go,    {21, 23, 6}, 0,   0,  "地"},
+    Step{Do::go,    {23, 23, 6}, 0,   0,  "风"},
+    Step{Do::go,    {23, 25, 6}, 0,   0,  "山"},
+    Step{Do::go,    {21, 25, 6}, 0,   0,  "天 again"},
+    Step{Do::go,    {21, 23, 6}, 0,   0,  "地 again"},
+    Step{Do::go,    {23, 23, 6}, 0,   0,  "风 again"},
+    Step{Do::go,    {23, 25, 6}, 0,   0,  "山 again: the mound opens"},
+    Step{Do::go,    {22, 21, 4}, 0,   0,  "the murals"},
+    Step{Do::go,    {20, 21, 4}, 0,   0,  "the disciple's scroll"},
+    Step{Do::act,   {21, 18, 4}, 0,   0,  "the yellow charm"},
+    Step{Do::act,   {21, 14, 4}, 0,   0,  "the elixir box"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {25, 19, 4}, 0,   0,  "battle 5: 亢金妖龙"},
+    Step{Do::go,    {26, 20, 4}, 0,   0,  "the gold cave"},
+    Step{Do::go,    {25, 5, 6},  0,   0,  "up into the ancestral hall"},
+    Step{Do::buy,   {16, 6, 6},  104, 1,  "a 天龙剑"},
+    Step{Do::equip, {},          104, 0,  ""},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {3, 17, 6},  0,   0,  "battle 6: 奎木狂狼"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {12, 17, 6}, 0,   0,  "the river runs backwards"},
+    Step{Do::go,    {12, 15, 6}, 0,   0,  "battle 7: 参水怪猿"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {8, 28, 10}, 0,   0,  "battle 8: 尾火疯虎"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::go,    {9, 28, 12}, 0,   0,  "the Taoist on the cliff"},
+    Step{Do::act,   {11, 28, 12}, 0,  0,  "the leap"},
+    Step{Do::go,    {16, 26, 6}, 0,   0,  "battle 10: the flood dragons"},
+    Step{Do::rest,  {},          0,   0,  ""},
+    Step{Do::act,   {26, 27, 10}, 0,  0,  "an elixir box in the tower"},
+    Step{Do::go,    {27, 26, 11}, 0,  0,  "the sword verse on the tower wall"},
+    Step{Do::act,   {28, 27, 12}, 0,  0,  "a stone box in the tower"},
+    Step{Do::go,    {27, 27, 13}, 0,  0,  "battle 9: 柳土魔獐"},
+    Step{Do::save,  {},          0,   0,  "the end of the chapter, before the spire"},
+    Step{Do::go,    {27, 27, 14}, 0,  0,  "the spire: the end"},
+};
 // clang-format on
 
 // Every chapter the bot can play, in the order a game meets them.
 inline constexpr std::array routes{
     Route{1, {{{5, 12, 7}}}, {10, 14, 6}, chapter1},
     Route{2, {{{6, 38, 7}, {9, 6, 6}}}, {14, 45, 6}, chapter2, 75},
+    // 裴奕风's bed upstairs at the chief's costs nothing; the inn's room is the other bed.
+    Route{3, {{{16, 9, 7}, {20, 10, 7}}}, {26, 11, 6}, chapter3, 75},
 };
 
 } // namespace lanyu::bot

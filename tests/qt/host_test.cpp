@@ -7,12 +7,14 @@
 #include "qt_host.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -128,19 +130,43 @@ TEST(QtHost, DataIsBesideTheProgramInABuildTreeAndInShareWhenInstalled) {
     EXPECT_EQ(data_folder(root / "usr" / "bin"), root / "usr" / "share" / "lanyu");
 }
 
-TEST(QtHost, SavesGoBesideTheProgramOrElseIntoThePlayersOwnFolder) {
+// The save dialogs open in the player's own folder the first time, then in the folder
+// of the file last chosen, which is remembered from one run to the next while it exists.
+TEST(QtHost, SavesGoToThePlayersOwnFolderThenWhereTheLastOneWent) {
     QStandardPaths::setTestModeEnabled(true);
     audio::AudioPlayer audio("", std::cerr);
     QTemporaryDir dir;
-    const std::filesystem::path writable = dir.path().toStdString();
-    EXPECT_EQ(QtHost(writable, writable, audio).save_folder(), writable);
-
-    // A program folder the player cannot write to (here: one that is not there).
-    const std::filesystem::path elsewhere = writable / "not-there";
+    const std::filesystem::path root = dir.path().toStdString();
+    const QString settings = QString::fromStdString((root / "settings.ini").string());
     const std::filesystem::path own =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-    EXPECT_EQ(QtHost(elsewhere, elsewhere, audio).save_folder(), own);
-    EXPECT_TRUE(std::filesystem::is_directory(own));
+    std::filesystem::remove_all(own);
+    {
+        QtHost host(root, root, audio, settings);
+        EXPECT_EQ(host.save_folder(), own) << "not the program's folder, even a writable one";
+        EXPECT_TRUE(std::filesystem::is_directory(own));
+
+        std::filesystem::create_directories(root / "journeys");
+        when_dialog_opens([&](QWidget& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.selectFile(QString::fromStdString((root / "journeys" / "一.gsav").string()));
+            static_cast<QDialog&>(files).accept();
+        });
+        FileDialogRequest request;
+        request.kind = FileDialogKind::save;
+        request.title = "保存游戏记录";
+        request.folder = own.string();
+        request.default_extension = "gsav";
+        ASSERT_TRUE(host.file_dialog(request));
+        EXPECT_EQ(host.save_folder(), root / "journeys");
+
+        when_dialog_opens([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+        EXPECT_FALSE(host.file_dialog(request));
+        EXPECT_EQ(host.save_folder(), root / "journeys") << "a cancelled dialog changes nothing";
+    }
+    EXPECT_EQ(QtHost(root, root, audio, settings).save_folder(), root / "journeys");
+    std::filesystem::remove_all(root / "journeys");
+    EXPECT_EQ(QtHost(root, root, audio, settings).save_folder(), own);
     QStandardPaths::setTestModeEnabled(false);
 }
 
@@ -184,6 +210,18 @@ TEST(QtHost, HelpDocumentsOpenInOneReusedReadOnlyWindowEach) {
     EXPECT_EQ(documents.window("readme.txt"), readme);
     EXPECT_TRUE(readme->isVisible());
     EXPECT_EQ(readme->toPlainText(), "改过的说明");
+
+    // Esc closes a help window as its close box does; it opens again over the middle
+    // of the window it belongs to.
+    QWidget anchor;
+    anchor.setGeometry(QApplication::primaryScreen()->availableGeometry());
+    anchor.show();
+    documents.set_anchor(&anchor);
+    QTest::keyClick(readme, Qt::Key_Escape);
+    EXPECT_FALSE(readme->isVisible());
+    documents.open("readme.txt");
+    EXPECT_LE(
+        (readme->frameGeometry().center() - anchor.frameGeometry().center()).manhattanLength(), 4);
 
     // A missing document still gets its window, which says so.
     documents.open("instruction.txt");

@@ -1,12 +1,15 @@
 // The game's windows against its model: places and captions, the keyboard, the menus,
 // Alt letters, timers, close boxes, and the model kept in charge throughout.
 #include "game_view.h"
+#include "shop/shop.h"
 #include "support/recording_host.h"
 #include "ui/focus.h"
+#include "ui/status_line.h"
 #include "ui/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -425,6 +428,60 @@ TEST_F(ViewTest, TheAboutWindowOpensFromTheMenuAndClosesByItsCloseBox) {
     EXPECT_TRUE(main_window().isVisible());
 }
 
+// The creation, shop and about windows open over the main window's middle, and Esc
+// leaves the shop and the about window from any of their controls, as the close box does.
+TEST_F(ViewTest, SecondaryWindowsOpenCentredAndEscClosesShopAndAbout) {
+    const QPoint middle = main_window().frameGeometry().center();
+    view.action(MenuId::关于)->trigger();
+    FormWindow& about = view.window(W::AboutWindow);
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_LE((about.frameGeometry().center() - middle).manhattanLength(), 4);
+    activate(W::AboutWindow);
+    ASSERT_EQ(QApplication::focusWidget(), widget(C::关于编辑框));
+    QTest::keyClick(widget(C::关于编辑框), Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(game.ui.window(W::AboutWindow).open);
+
+    explore();
+    game.state.shop_table[1].name = "药店";
+    game.state.shop_table[1].items_offered[1] = 1;
+    for (C from : {C::商品列表框, C::数量编辑框}) {
+        open_shop(game, 1);
+        view.sync();
+        FormWindow& shop = view.window(W::ShopWindow);
+        ASSERT_TRUE(shop.isVisible()) << control_name(from);
+        EXPECT_LE((shop.frameGeometry().center() - middle).manhattanLength(), 4);
+        activate(W::ShopWindow);
+        widget(from)->setFocus();
+        QTest::keyClick(widget(from), Qt::Key_Escape);
+        EXPECT_FALSE(shop.isVisible()) << control_name(from);
+        EXPECT_FALSE(game.ui.window(W::ShopWindow).open) << control_name(from);
+        EXPECT_TRUE(main_window().isEnabled());
+    }
+}
+
+// The line under the three boxes follows the focus; it is no control of the game's and
+// the player never tabs into it.
+TEST_F(ViewTest, TheStatusLineSaysWhichKeysActWhereThePlayerIs) {
+    QLabel& line = view.status_label();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.window(), &main_window());
+    const QRect battle = widget(C::战斗编辑框)->geometry();
+    EXPECT_GE(line.geometry().top(), battle.bottom());
+    EXPECT_EQ(line.geometry().left(), battle.left());
+    EXPECT_EQ(line.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(line.text().contains("进入新游戏"));
+
+    explore();
+    EXPECT_EQ(line.text().toStdString(), status_line(game));
+    EXPECT_TRUE(line.text().contains("F1～F5 侧栏"));
+    QTest::keyClick(widget(C::文字编辑框), Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), widget(C::物品列表框));
+    EXPECT_TRUE(line.text().contains("Esc 回到场景框")) << line.text().toStdString();
+    QTest::keyClick(widget(C::物品列表框), Qt::Key_Escape);
+    EXPECT_TRUE(line.text().contains("F1～F5 侧栏"));
+}
+
 TEST_F(ViewTest, TheNumberBoxTakesWholeNumbersIntoTheModel) {
     game.ui.set_window_open(W::ShopWindow, true);
     view.sync();
@@ -451,6 +508,8 @@ TEST_F(ViewTest, EveryMenuItemLeavesTheWidgetsInLineWithTheModel) {
             continue;
         item_action->trigger();
         ASSERT_TRUE(game.running()) << item.caption;
+        // The about window takes the keys once the desktop has made it active.
+        if (item.id == MenuId::关于) activate(W::AboutWindow);
         EXPECT_EQ(item_action->isChecked(), game.ui.menu(item.id).checked) << item.caption;
         for (const Window& window : game.ui.windows())
             EXPECT_EQ(view.window(window.id).isVisible(), window.open) << item.caption;

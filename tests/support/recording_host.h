@@ -25,6 +25,7 @@ public:
     std::vector<std::string> music;    // "name", or "-" for stop
     std::vector<std::string> documents;
     std::vector<std::string> inputs; // "title|prompt|initial|text" or "...|integer"
+    std::vector<std::string> said;   // every line announced to a listener
 
     MessageAnswer message_box(std::string_view text, std::string_view title,
                               MessageButtons) override {
@@ -57,6 +58,7 @@ public:
     void play_music(std::string_view name) override { music.emplace_back(name); }
     void stop_music() override { music.emplace_back("-"); }
     void open_document(std::string_view name) override { documents.emplace_back(name); }
+    void announce(std::string_view line) override { said.emplace_back(line); }
     std::filesystem::path program_folder() const override { return "."; }
 };
 

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "game.h"
 #include "story/growth.h"
+#include "ui/menus.h"
 #include "ui/sound.h"
 
 #include <string>
@@ -27,7 +28,7 @@ const GearDef* weapon_in_hand(const Game& game, const Character& member) {
 
 // A refused move: the line says why and the member keeps the turn.
 void refuse(Game& game, std::string line) {
-    game.state.battle_lines[1] = std::move(line);
+    battle_message(game, std::move(line));
     play_sound(game, "no");
     draw_battle_box(game);
 }
@@ -72,7 +73,7 @@ Outcome strike_once(Game& game, int target) {
         resolve_hit(game, target);
         return Outcome::hit;
     }
-    state.battle_lines[1] = enemy.name + "躲过了" + actor.name + "的这招" + skill.name;
+    battle_message(game, enemy.name + "躲过了" + actor.name + "的这招" + skill.name);
     play_sound(game, "empty");
     return Outcome::missed;
 }
@@ -105,10 +106,10 @@ void battle_key_typed(Game& game, char32_t typed) {
         const bool known = skill >= 1 && skill <= skill_slots &&
                            actor.level >= state.skill_catalog[skill].min_level;
         if (!known) {
-            state.battle_lines[1] = actor.name + "还没有激发此键！";
+            battle_message(game, actor.name + "还没有激发此键！");
             play_sound(game, "no");
         } else if (!valid_slot(actor.target) || !occupied(state.battle_enemies[actor.target])) {
-            state.battle_lines[1] = actor.name + "面前没有敌人！";
+            battle_message(game, actor.name + "面前没有敌人！");
             play_sound(game, "no");
         } else {
             state.skill_in_use = state.skill_catalog[skill];
@@ -124,7 +125,7 @@ void use_battle_skill(Game& game, int target) {
     Character& member = acting_member(game);
     member.wait = 0;
     if (state.battle_actor.immobilized_turns > 0) {
-        state.battle_lines[1] = state.battle_actor.name + "已经被定住了！";
+        battle_message(game, state.battle_actor.name + "已经被定住了！");
         member.immobilized_turns -= 1;
         play_sound(game, "busy");
         hand_over_turn(game);
@@ -164,7 +165,7 @@ void heal_self(Game& game, Character& member) {
         member.poison_turns = 0;
     }
     if (skill.cures_busy > 0) member.immobilized_turns = 0;
-    state.battle_lines[1] = member.name + skill.self_message;
+    battle_message(game, member.name + skill.self_message);
     play_sound(game, skill.self_sound);
     hand_over_turn(game);
     draw_battle_box(game);
@@ -244,8 +245,8 @@ int resolve_hit(Game& game, int target) {
         }
     }
 
-    state.battle_lines[1] =
-        actor.name + "一招" + skill.name + "正中" + enemy.name + "。" + skill.hit_message;
+    battle_message(game, actor.name + "一招" + skill.name + "正中" + enemy.name + "。" +
+                             skill.hit_message);
     play_sound(game, skill.sound);
     wound_message(game, enemy.name, damage, hp_before, skill.poison, skill.busy, enemy.voice);
     check_enemy_defeat(game, target);
@@ -290,8 +291,7 @@ void check_enemy_defeat(Game& game, int slot) {
     if (enemy.hp > 0) return;
     const bool boss = enemy.is_boss >= 1;
     play_sound(game, enemy.voice + "die");
-    if (state.prompt_flags[4] == 1)
-        game.host.message_box(enemy.name + "被打败了！", "提示", MessageButtons::ok);
+    switchable_notice(game, 4, enemy.name + "被打败了！", "提示");
     state.battle_formation.alive_count -= 1;
 
     const int level = state.battle_actor.level;

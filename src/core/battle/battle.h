@@ -26,6 +26,8 @@ void hand_over_turn(Game& game);
 // The second half of hand_over_turn: the side with the larger waiting value acts.
 void pass_turn(Game& game);
 void draw_battle_box(Game& game);
+// Writes the message line of the battle box; its next drawing says it aloud.
+void battle_message(Game& game, std::string line);
 
 // The party member whose turn it is, in the party itself (battle_actor is a copy).
 Character& acting_member(Game& game);

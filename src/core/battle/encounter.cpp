@@ -17,6 +17,18 @@ using C = ControlId;
 
 constexpr std::string_view enemies_turn_line = "敌方准备进攻！（按空格键让敌人行动）";
 
+constexpr std::string_view no_battle_key_hint =
+    "\r\n（还没有功夫激发到战斗键上：按F3打开技能栏，选中一门功夫，按Alt+J激发到u键。）";
+
+// Whether a key of the hero names a skill he can use at his level.
+bool has_a_battle_key(const GameState& state) {
+    for (const int skill : state.hero.battle_skills)
+        if (skill >= 1 && skill <= skill_slots &&
+            state.hero.level >= state.skill_catalog[skill].min_level)
+            return true;
+    return false;
+}
+
 // Sorts the six values of wait_sort from the largest down and answers the first.
 int largest_wait(Game& game) {
     Table<int, 6>& waits = game.state.wait_sort;
@@ -90,7 +102,14 @@ void start_encounter(Game& game, int formation) {
     place_enemies(state, formation);
     state.hero.target = 1;
     state.in_battle = 1;
-    state.battle_lines[1] = "敌人出现！";
+    // A hero with nothing on his battle keys could only be refused: say how to bind one.
+    const std::string hint = has_a_battle_key(state) ? "" : std::string(no_battle_key_hint);
+    battle_message(game, "敌人出现！" + hint);
+    // For the ear the first line also says who came.
+    std::string foes;
+    for (const EnemyDef& enemy : state.battle_enemies)
+        if (occupied(enemy)) foes += (foes.empty() ? "" : "、") + enemy.name;
+    game.speech.battle_message("敌人出现：" + foes + "。" + hint);
 
     state.return_window = WindowId::MainWindow;
     state.return_control = C::战斗编辑框;
@@ -112,7 +131,13 @@ void start_encounter(Game& game, int formation) {
         play_sound(game, state.battle_enemies[shouter].voice + "shout");
         state.party_turn = 0;
     }
+    game.speech.battle_started(state.battle_actor.target);
     draw_battle_box(game);
+}
+
+void battle_message(Game& game, std::string line) {
+    game.state.battle_lines[1] = std::move(line);
+    game.speech.battle_message();
 }
 
 void advance_waits(Game& game) {
@@ -182,6 +207,9 @@ void draw_battle_box(Game& game) {
     for (int line = 2; line <= 6; ++line) text += state.battle_lines[line];
     text += "\r\n面向" + facing + "\r\n战场地形：" + state.battle_formation.terrain;
     game.ui.set_content(C::战斗编辑框, text);
+    const bool over = state.battle_result != 0;
+    game.speech.say(game.speech.battle_news(state.battle_lines[1], state.battle_lines[7], target,
+                                            facing, over));
     focus_control(game, C::战斗编辑框);
 }
 

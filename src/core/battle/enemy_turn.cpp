@@ -4,6 +4,7 @@
 #include "game.h"
 #include "party/lists.h"
 #include "ui/focus.h"
+#include "ui/menus.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 #include "world/map.h"
@@ -46,7 +47,7 @@ constexpr std::array healing_arts{ // tried in this order
 
 // An enemy's own move ends as every action does: the message, the sound, the next turn.
 void end_enemy_move(Game& game, const EnemyDef& enemy, const char* message, const char* sound) {
-    game.state.battle_lines[1] = enemy.name + message;
+    battle_message(game, enemy.name + message);
     play_sound(game, sound);
     hand_over_turn(game);
     draw_battle_box(game);
@@ -114,7 +115,7 @@ void battle_key_down(Game& game, KeyPress key) {
 void flee(Game& game) {
     GameState& state = game.state;
     if (state.battle_formation.story_battle > 0) {
-        state.battle_lines[1] = "此战非寻常战斗，不可逃跑！";
+        battle_message(game, "此战非寻常战斗，不可逃跑！");
         draw_battle_box(game);
         play_sound(game, "no");
         return;
@@ -202,13 +203,12 @@ void knock_out_check(Game& game, Character& m) {
             revival.quantity -= 1;
             fill_item_list(game);
             play_sound(game, revival.sound);
-            if (state.prompt_flags[3] == 1)
-                game.host.message_box(m.name + "正扶持不住的时候，" + revival.name +
-                                          "发挥了作用！\r\n" + m.name + revival.use_message,
-                                      "提示", MessageButtons::ok);
+            switchable_notice(game, 3,
+                              m.name + "正扶持不住的时候，" + revival.name + "发挥了作用！\r\n" +
+                                  m.name + revival.use_message,
+                              "提示");
         } else {
-            if (state.prompt_flags[4] == 1)
-                game.host.message_box(m.name + "退出了战斗！", "提示", MessageButtons::ok);
+            switchable_notice(game, 4, m.name + "退出了战斗！", "提示");
             m.poison_strength = 0;
             m.poison_turns = 0;
             m.immobilized_turns = 0;
@@ -303,7 +303,7 @@ void enemy_strike(Game& game, int slot, int skill_number) {
     const int a = game.rng.random(x / 400, x / 100);
     const int b = game.rng.random(1, state.battle_actor.agility + state.battle_actor.agility_bonus);
     if (a > b) return enemy_hit(game, slot, skill_number, party_member(game, target));
-    state.battle_lines[1] = state.battle_actor.name + "躲过了" + enemy.name + "的一招" + skill.name;
+    battle_message(game, state.battle_actor.name + "躲过了" + enemy.name + "的一招" + skill.name);
     play_sound(game, "empty");
     hand_over_turn(game);
     draw_battle_box(game);
@@ -364,8 +364,8 @@ void enemy_hit(Game& game, int slot, int skill_number, Character& target) {
 
     state.battle_actor = target;
     play_sound(game, skill.sound);
-    state.battle_lines[1] = enemy.name + "一招" + skill.name + "正中" + state.battle_actor.name +
-                            "！" + skill.hit_message;
+    battle_message(game, enemy.name + "一招" + skill.name + "正中" + state.battle_actor.name +
+                             "！" + skill.hit_message);
     wound_message(game, state.battle_actor.name, damage, hp_before, skill.poison, skill.busy,
                   state.battle_actor.voice);
     advance_waits(game);

@@ -121,6 +121,12 @@ private:
         for (int n = 1; n <= state_.tool_catalog.size; ++n)
             if (!state_.tool_catalog[n].name.empty())
                 tools[static_cast<std::size_t>((n - 1) / 10)] += 1;
+        // The walk round the four corners sets progress_7 to 1, and the story battle whose
+        // follow-up is 31 sets progress_6 to 1, whatever tools the chains hold.
+        for (const StoryDef& event : state_.story_table)
+            if (event.after_action == 31) tools[3] = std::max(tools[3], 1);
+        for (const FormationDef& formation : state_.formation_table)
+            if (formation.story_battle == 31) tools[2] = std::max(tools[2], 1);
         each_square([&](const SquareAt& at, const MapCell& c) {
             if (c.block < 0 || c.block > 2)
                 fault(at, c, "block " + std::to_string(c.block) + " is none of 0, 1, 2");

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "game.h"
 #include "party/lists.h"
+#include "ui/menus.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 #include "world/scene.h"
@@ -139,7 +140,7 @@ void show_after_action(Game& game, ControlId list) {
 }
 
 void notify(Game& game, int prompt_switch, std::string_view text) {
-    if (game.state.prompt_flags[prompt_switch] != 0) tell(game, text);
+    switchable_notice(game, prompt_switch, text);
 }
 
 void tell(Game& game, std::string_view text) {

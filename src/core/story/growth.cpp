@@ -7,6 +7,7 @@
 #include "party/lists.h"
 #include "state/titles.h"
 #include "story/companions.h"
+#include "ui/menus.h"
 #include "ui/sound.h"
 
 #include <algorithm>
@@ -125,8 +126,8 @@ void level_up_check(Game& game, Character& person) {
         play_sound(game, "upgrade");
         derive_stats(game, person);
         fill_party_list(game);
-        if (game.state.prompt_flags[1] == 1)
-            notice(game, person.name + "升级了！\r\n目前等级为" + std::to_string(person.level));
+        switchable_notice(
+            game, 1, person.name + "升级了！\r\n目前等级为" + std::to_string(person.level), "提示");
     }
 }
 

@@ -53,6 +53,7 @@ void open_plot(Game& game, std::span<const std::string> pages, int after) {
 
 void show_plot_page(Game& game, int page) {
     game.ui.set_content(C::情节编辑框, game.state.plot_pages[page]);
+    game.speech.say(game.state.plot_pages[page]);
     focus_window(game, WindowId::MainWindow);
     focus_control(game, C::情节编辑框);
 }

@@ -63,6 +63,12 @@ void write_creation_box(Game& game) {
         std::to_string(hero.innate_spirit) + "；先天身法：" + std::to_string(hero.innate_agility) +
         "。\r\n剩余先天点数：" + std::to_string(state.creation_points_left);
     game.ui.set_content(C::注册编辑框, text);
+    game.speech.say(hero.name + "，" + hero.sex_text + hero.race_text + "。体格" +
+                    std::to_string(hero.innate_physique) + "，悟性" +
+                    std::to_string(hero.innate_insight) + "，灵性" +
+                    std::to_string(hero.innate_spirit) + "，身法" +
+                    std::to_string(hero.innate_agility) + "。剩余点数" +
+                    std::to_string(state.creation_points_left) + "。");
 }
 
 void recompute_hero(Game& game) {

@@ -86,6 +86,8 @@ void return_to_box(Game& game) {
     if (state.return_control == C::none) return;
     game.ui.set_enabled(state.return_control, true);
     focus_control(game, state.return_control);
+    // Back in a fight from a panel: whose turn it still is.
+    if (state.return_control == C::战斗编辑框) game.speech.say(state.battle_lines[7]);
 }
 
 void scene_key_down(Game& game, KeyPress key) {

@@ -56,6 +56,13 @@ void set_all_prompts(Game& game, bool on) {
     game.state.prompt_flags.fill(on ? 1 : 0);
 }
 
+void switchable_notice(Game& game, int slot, std::string_view text, std::string_view title) {
+    if (game.state.prompt_flags[slot] == 1)
+        game.host.message_box(text, title, MessageButtons::ok);
+    else
+        game.speech.say(text);
+}
+
 void open_help_document(Game& game, const char* name) {
     game.ui.set_target(ControlId::说明超级链接框, name);
     game.host.open_document(game.ui.control(ControlId::说明超级链接框).target);

@@ -4,6 +4,8 @@
 
 #include "ui/ids.h"
 
+#include <string_view>
+
 namespace lanyu {
 
 class Game;
@@ -15,6 +17,9 @@ void quit_game(Game& game);
 int prompt_slot(MenuId item); // 0 for an item that is not a switch
 void toggle_prompt(Game& game, MenuId item, int slot);
 void set_all_prompts(Game& game, bool on);
+// A notice its switch governs: a message box while the switch is on; with it off the
+// line is only said to a listener, who would otherwise never learn the result.
+void switchable_notice(Game& game, int slot, std::string_view text, std::string_view title = "");
 
 void open_help_document(Game& game, const char* name);
 void fill_about_box(Game& game);

@@ -96,9 +96,18 @@ void focus_window(Game& game, WindowId window) {
     game.ui.set_focus({window, ControlId::none});
 }
 
+void window_key_down(Game& game, ControlId control, KeyPress key) {
+    const WindowId window = game.ui.control(control).window;
+    if (key.code == key::escape && key.plain() &&
+        (window == WindowId::ShopWindow || window == WindowId::AboutWindow))
+        close_window(game, window);
+}
+
 void on_got_focus(Game& game, ControlId control) {
     if (control == ControlId::文字编辑框 || control == ControlId::战斗编辑框)
         disable_action_buttons(game);
+    // Back in the scene box from a page, a fight, a panel or a window: where am I?
+    if (control == ControlId::文字编辑框) game.speech.scene_entered();
 }
 
 } // namespace lanyu

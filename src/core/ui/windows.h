@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/ids.h"
+#include "ui/keys.h"
 
 namespace lanyu {
 
@@ -18,6 +19,10 @@ void close_window(Game& game, WindowId window);
 void focus_control(Game& game, ControlId control);
 // Gives the focus to a window itself (no control inside it).
 void focus_window(Game& game, WindowId window);
+
+// A key down in a control of a window other than the main one: Esc leaves the shop and
+// the about window as their close boxes do.
+void window_key_down(Game& game, ControlId control, KeyPress key);
 
 // The got-focus handlers: returning to a box puts the action buttons away.
 void on_got_focus(Game& game, ControlId control);

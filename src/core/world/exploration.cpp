@@ -31,6 +31,9 @@ struct Square {
     int x, y, z;
 };
 
+// A new game starts facing nowhere: leaps, jumps and the act key need a facing.
+constexpr std::string_view no_facing = "还没有面向哪一方，先走一步吧。";
+
 class Explorer {
 public:
     explicit Explorer(Game& game) : game_(game), state_(game.state) {}
@@ -59,10 +62,13 @@ public:
             break;
         case U'd':
             act();
+            game_.speech.place_said();
             return; // the act key never runs the square the hero stands on
         default:
             break;
         }
+        // The command has said where the hero is or why he could not go.
+        game_.speech.place_said();
         if (moved_) {
             const int code = here().event_code;
             if (code >= 1) arrive_on_square(game_, code);
@@ -73,6 +79,11 @@ private:
     Square position() const { return {state_.pos_x, state_.pos_y, state_.pos_z}; }
     const MapCell& cell(Square s) const { return cell_at(state_, s.x, s.y, s.z); }
     const MapCell& here() const { return cell(position()); }
+
+    void say(std::string_view line) { game_.speech.say(line); }
+    // After a move: where the hero now is, with the square's sentence when it is new.
+    void say_place() { say(place_line(state_, PlaceDetail::when_new)); }
+    std::string facing_words() const { return "面向" + state_.hero.facing_text + "，"; }
 
     // The square `ahead` squares in front at height offset dz, or nothing while the hero
     // has not turned yet (a new game starts facing nowhere).
@@ -113,29 +124,35 @@ private:
         const MapCell& to = cell(target);
         if (!can_enter(to)) {
             play_sound(game_, "hit");
+            say(facing_words() + (is_void(to) ? "前方无路。" : "前方是" + to.name + "，过不去。"));
         } else if (is_locked(state_, to)) {
             play_sound(game_, "ban");
+            say(facing_words() + "前方是" + to.name + "，还去不得。");
         } else {
             door_test(to);
             music_test(to);
             arrive(target);
         }
         refresh_scene(game_);
+        if (moved_) say_place();
     }
 
     void climb(int dz) {
         const Zone zone = zone_of(here());
-        const int exits = zone.vertical_exits;
-        const bool way = dz < 0 ? (exits == 1 || exits == 3) : (exits == 2 || exits == 3);
-        if (!way) return;
+        if (!has_way(here(), dz)) {
+            say(dz < 0 ? "这里没有向下的路。" : "这里没有向上的路。");
+            return;
+        }
         const Square target{state_.pos_x, state_.pos_y, state_.pos_z + dz};
         const MapCell& to = cell(target);
         if (!can_enter(to)) {
             play_sound(game_, dz < 0 ? "squat" : "jump");
+            say(dz < 0 ? "下面走不通。" : "上面走不通。");
             return;
         }
         if (is_locked(state_, to)) {
             play_sound(game_, "ban");
+            say(dz < 0 ? "下面还去不得。" : "上面还去不得。");
             return;
         }
         if (zone.climb_kind == 1) play_sound(game_, "stairs");
@@ -143,17 +160,19 @@ private:
         music_test(to);
         arrive(target);
         refresh_scene(game_);
+        say_place();
     }
 
     void leap() {
         const auto middle = in_front(1);
-        if (!middle) return;
+        if (!middle) return say(no_facing);
         const Square landing = *in_front(2);
         const MapCell& over = cell(*middle);
         const MapCell& to = cell(landing);
-        if (!((over.block < 1 || is_void(over)) && can_enter(to))) return;
+        if (!((over.block < 1 || is_void(over)) && can_enter(to))) return say("跳不过去。");
         if (is_locked(state_, to)) {
             play_sound(game_, "ban");
+            say("那里还去不得。");
             return;
         }
         door_test(to);
@@ -161,42 +180,48 @@ private:
         arrive(landing);
         play_sound(game_, "leap");
         refresh_scene(game_);
+        say_place();
     }
 
     void jump_up() {
         const auto target = in_front(1, +1);
-        if (!target) return;
+        if (!target) return say(no_facing);
         const MapCell& to = cell(*target);
         const MapCell& above = cell({state_.pos_x, state_.pos_y, state_.pos_z + 1});
-        if (!(can_enter(to) && is_void(above))) return;
+        if (!(can_enter(to) && is_void(above))) return say("跳不上去。");
         jump_to(*target, to);
     }
 
     void jump_down() {
         const auto front = in_front(1);
-        if (!front) return;
+        if (!front) return say(no_facing);
         const Square target = *in_front(1, -1);
         const MapCell& to = cell(target);
-        if (!(is_void(cell(*front)) && can_enter(to))) return;
+        if (!(is_void(cell(*front)) && can_enter(to))) return say("跳不下去。");
         jump_to(target, to);
     }
 
     void jump_to(Square target, const MapCell& to) {
         if (is_locked(state_, to)) {
             play_sound(game_, "ban");
+            say("那里还去不得。");
             return;
         }
         music_test(to);
         arrive(target);
         play_sound(game_, "leap");
         refresh_scene(game_);
+        say_place();
     }
 
     void act() {
         const auto front = in_front(1);
-        if (!front) return;
+        if (!front) return say(no_facing);
         const MapCell& object = cell(*front);
-        if (is_object(object) && object.event_code >= 1) act_on_object(game_, object.event_code);
+        if (is_object(object) && object.event_code >= 1)
+            act_on_object(game_, object.event_code);
+        else
+            say("前方没有可动用的东西。");
     }
 
     Game& game_;

@@ -33,6 +33,11 @@ struct Zone {
     int door_zone;      // units: crossing into another plays the door sound
 };
 Zone zone_of(const MapCell& cell);
+// Whether the square has a way down (dz = -1) or up (dz = +1).
+inline bool has_way(const MapCell& cell, int dz) {
+    const int exits = zone_of(cell).vertical_exits;
+    return dz < 0 ? (exits == 1 || exits == 3) : (exits == 2 || exits == 3);
+}
 
 // Every square becomes empty space.
 void clear_map(GameState& state);

@@ -11,6 +11,14 @@ struct GameState;
 // The scene box's text for the hero's square.
 std::string scene_text(const GameState& state);
 
+// How much of the square a spoken place line describes: its detail sentence always,
+// or only when it differs from the square the hero came from.
+enum class PlaceDetail { always, when_new };
+
+// The scene for the ear: the square's name, what stands ahead and where the hero can
+// go, e.g. "街道。前方是风云的家。可去东、西、北。"
+std::string place_line(const GameState& state, PlaceDetail detail);
+
 // Rewrites the scene box for the hero's square, its neighbours, the facing and the
 // position, then gives the main window and the scene box the focus.
 void refresh_scene(Game& game);

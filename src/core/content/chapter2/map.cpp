@@ -76,6 +76,8 @@ constexpr std::array legend{
     SquareKind{'n', "茶棚",       0, 0},
     SquareKind{'l', "床铺",       2, 1},
     SquareKind{'P', "路牌",       2, 0},
+    SquareKind{'0', "民宅",       0, 1},
+    SquareKind{'9', "墙壁",       1, 1},
     // The madman's den, his kennels and the ravine east of the road.
     SquareKind{'z', "地道",       0, 1000},
     SquareKind{'r', "丹房",       0, 1001},
@@ -108,7 +110,7 @@ _
     // valley with its ravine (the gap in the drawing).
     Level{.z = 6, .west = 3, .south = 3, .drawing = R"(
 ==============
-=hhaFgggFBBBF=
+=khaFgggFBBBF=
 =ChaFgggoHHHF=
 =||aFgggFHHHF=
 =khaFFFFeeeVF=
@@ -131,20 +133,20 @@ _
 =iii|hk|hS|hh=
 =111111111111=
 =hh|YYY|hS|hh=
-=Ck|YYY|kS|$h=
+=Ck|YYY|hS|$h=
 =||||||||S|||=
 =hk|hR|hhS|hh=
 =jjjjjjjjSjjj=
 =========G====
 ~~~~~~~~~b~~~~
 AArAT,,,,-,,,,
-AXr&T,,,,-,hh,
-AAzAT,,,,-,hk,
-TvvvT,,,,-,,,,
+AXr&T,,,,-9009
+AAzAT,,,,-90k9
+TvvvT,,,,-,99,
 Tvvvm-----,,P,
-TvvvT-,,,,,hh,
-KKvvT-,,,,,h$,
-KKvvT-,,,,,,,,
+TvvvT-,,,,9009
+KKvvT-,,,,90$9
+KKvvT-,,,,,99,
 AAAAAmAAAAAAAA
 AAAAAmAAAAAAAA
 AAAAT-TLvvvvAA
@@ -232,7 +234,7 @@ constexpr std::array squares{
     Square{.at = {6, 45, 6}, .detail = "茶楼里坐满了喝茶听书的客人，说书先生正讲到“杀手BS夜闯兵部”。"},
     Square{.at = {10, 45, 6}, .detail = "卖糖人的老汉在屋檐下熬糖，一群孩子围着看。"},
     Square{.at = {14, 45, 6}, .event = 202, .detail = "医院的钱大夫捋着胡子：“同伴若是倒下了，老夫可以救治，诊金八十。”"},
-    Square{.at = {12, 44, 6}, .event = 105, .detail = "城中心人来人往，西北角的告示牌前围着一群人。"},
+    Square{.at = {12, 44, 6}, .event = 105, .detail = "城中心人来人往，西南角的告示牌前围着一群人。"},
     Square{.at = {13, 43, 6}, .detail = "药铺掌柜正在柜台后面称药：“金疮药、养生丹、天命丹，样样都有。”"},
     Square{.at = {4, 42, 6}, .detail = "屋里的老两口在吵架，一个说要去看寿宴的烟火，一个说什么也不许去。"},
     Square{.at = {7, 42, 6}, .detail = "这户人家的主人是个更夫，白天睡觉，鼾声如雷。"},
@@ -264,7 +266,7 @@ constexpr std::array squares{
     Square{.at = {9, 37, 6}, .event = 407},
     Square{.at = {4, 34, 6}, .event = 408},
     Square{.at = {5, 34, 6}, .event = 409},
-    Square{.at = {11, 34, 6}, .event = 418},
+    Square{.at = {4, 57, 6}, .event = 418},
     Square{.at = {14, 34, 6}, .event = 410},
     Square{.at = {5, 32, 6}, .event = 414},
     Square{.at = {8, 32, 6}, .event = 413},
@@ -295,7 +297,7 @@ constexpr std::array squares{
     Square{.at = {3, 21, 6}, .event = 605, .detail = "犬舍深处有一口大铁锅，锅底下的柴火还在冒烟。", .needs = {.progress_5 = 2}},
     Square{.at = {4, 21, 6}, .needs = {.progress_5 = 2}},
     Square{.at = {6, 21, 6}, .event = 6},
-    Square{.at = {14, 21, 6}, .event = 2},
+    Square{.at = {12, 21, 6}, .event = 2},
     Square{.at = {8, 20, 6}, .needs = {.progress_1 = 3}},
     Square{.at = {8, 19, 6}, .event = 803, .detail = "两边山石夹峙，只容一人通过。"},
     // South of the pass: the valleys.

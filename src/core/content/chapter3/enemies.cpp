@@ -54,65 +54,54 @@ constexpr std::array<FormationRow, 17> formations{{
 static_assert(enemies.back().number == 19 && formations.back().number == 20,
               "a row of the tables is missing");
 
-// The pages after each story battle, with the hero's name of the moment.
+// The pages after each story battle, with the hero's name of the moment. The little
+// 锁妖塔 the hero carries takes in each mansion beast as it falls.
 void write_after_pages(GameState& state) {
     const std::string& hero = state.hero.name;
-    const std::string& polite = state.hero.address_polite;
+    auto& f = state.formation_table;
 
-    Pages5& taoist = state.formation_table[11].after_pages;
-    taoist[1] = "无名老道收起拂尘，捋着胡须连连点头：“根骨不凡，心性也正。贫道守着这座"
-                "山头四十年，等的就是你这样的人。”";
-    taoist[2] = "“锁妖塔的封印松动了，塔里关着的五个妖星已经逃了出来。”老道递给" + hero +
-                "两颗丹药，神色凝重，“要重新镇住它们，非得找回当年封塔的那把神剑不可。" + polite +
-                "，此去凶险，好自为之。”";
-
-    Pages5& ape = state.formation_table[12].after_pages;
-    ape[1] = "白猿精长啸一声，跃上树梢逃入密林，只留下几撮白毛在风中飘散。" + hero +
-             "望着它逃走的方向，心里明白：这些小妖不过是马前卒，真正的妖星还藏在后面。";
-
-    Pages5& leopard = state.formation_table[13].after_pages;
-    leopard[1] = "花豹精被打回了原形，一瘸一拐地钻进了草丛。林子里的妖气淡了几分，" + hero +
-                 "却隐隐听见远处的山谷里传来一阵低沉的虎啸。";
-
-    Pages5& tiger = state.formation_table[14].after_pages;
-    tiger[1] = "黑虎精轰然倒地，震得满山落叶簌簌而下。它喘着粗气，恶狠狠地瞪着" + hero +
-               "：“你……你以为打倒我们几个就完了？五位大王已经回来了！”";
-    tiger[2] = "说完这句话，黑虎精化作一阵黑风卷入山谷深处。" + hero +
-               "握紧了手中的兵器，抬头望去，锁妖塔的方向正有五道妖光冲天而起。";
-
-    state.formation_table[15].after_pages[1] =
-        "亢金妖龙的金鳞片片剥落，庞大的身躯化作一道金光，被吸回了锁妖塔的第一层。"
-        "塔身轻轻一震，一道封印重新亮了起来。";
-    state.formation_table[16].after_pages[1] =
-        "奎木狂狼仰天长嚎，四周的树木石块纷纷散落。狼影渐渐淡去，锁妖塔的第二道"
-        "封印随之亮起。" +
-        hero + "抹去嘴角的血迹，继续向前走去。";
-    state.formation_table[17].after_pages[1] =
-        "参水怪猿的水幕一层层崩塌，化作漫天雨点落下。雨过天晴，第三道封印亮了起来，"
-        "一件闪着寒光的宝物从雨幕中落到了" +
-        hero + "的脚边。";
-    state.formation_table[18].after_pages[1] =
-        "尾火疯虎身上的烈焰渐渐熄灭，它不甘地咆哮着，被一股无形的力量拖回了塔中。"
-        "第四道封印亮起，火光中留下了一面赤红的盾牌。";
-
-    Pages5& roe = state.formation_table[19].after_pages;
-    roe[1] = "柳土魔獐发出一声震天动地的怒吼，脚下的大地裂开一道道深缝。它拼尽最后的"
-             "妖力撞向" +
-             hero + "，却被一道从天而降的剑光拦腰截住。";
-    roe[2] = "那剑光来自锁妖塔顶。五道封印同时亮起，交织成一张金色的大网，将魔獐牢牢"
-             "罩住，一寸一寸地拖回塔中。";
-    roe[3] = "塔门轰然合拢，山谷里的妖气一扫而空。沉寂了许久的鸟鸣声又响了起来，远处的"
-             "村子升起了袅袅炊烟。";
-    roe[4] = hero + "站在塔前，只觉得手中的兵器微微发烫，仿佛吸取了塔顶剑光里的一丝灵气，"
-                    "比从前更加锋利了。";
-    roe[5] = "“神剑的传说，原来是真的。”" + hero +
-             "喃喃自语，转身朝着村子的方向走去。"
-             "那里，还有人在等着好消息。";
-
-    state.formation_table[20].after_pages[1] =
-        "五条蛟龙先后沉入深潭，潭水翻滚了好一阵才平静下来。水面上映出一座古老的石台，"
-        "台上插着一柄锈迹斑斑的长剑，正是" +
-        hero + "苦苦寻找的线索。";
+    write_pages(f[11].after_pages,
+                {"老道收起拂尘，哈哈大笑：“好！好！贫道在这山上等了四十年，总算等到了。”"
+                 "他递过两颗丹药，神色却渐渐凝重起来。",
+                 "“五个星妖手下有三个爪牙：白猿、花豹、黑虎，都在这后山里。山下黑松林里还捆着"
+                 "一位剑客，先去救他。”老道顿了顿，“等见过了剑冢，我们还会再见。”说罢飘然下山。"});
+    write_pages(f[12].after_pages,
+                {"白猿精长啸一声，跃上崖壁逃得无影无踪，只留下几撮白毛在风中飘散。张剑风冷笑："
+                 "“跑得倒快。它们迟早要回到主子身边去。”"});
+    write_pages(f[13].after_pages,
+                {"花豹精挨了一剑，夹着尾巴钻进了密林。林子里的妖气淡了几分，山腰上却传来一声"
+                 "低沉的虎啸，像是从东边的山洞里来的。"});
+    write_pages(f[14].after_pages,
+                {"黑虎精轰然倒地，震得洞顶碎石直落。它喘着粗气，恶狠狠地瞪着" + hero +
+                     "：“打倒我们三个又怎样？五位大王已经醒了，你们谁也拦不住！”",
+                 "说罢化作一阵黑风卷出洞去。裴奕风一眼看见洞外山坡上丢着一柄开山斧："
+                 "“是王大叔的斧子！有了它，剑冢前那块巨石就劈得开了！”"});
+    write_pages(f[15].after_pages,
+                {"亢金妖龙的金鳞片片剥落，化作一道金光，被" + hero +
+                 "怀里的小锁妖塔吸了进去。小塔的第一层檐角上，亮起了一盏金灯。"});
+    write_pages(f[16].after_pages, {"奎木狂狼一声惨嚎，化作青光投进了小锁妖塔，第二层檐角亮了起来。"
+                                    "黑松林里的风，第一次吹得这样轻。"});
+    write_pages(f[17].after_pages,
+                {"水墙一层层崩塌，化作漫天雨点。参水怪猿被收进小锁妖塔的第三层，河水重新往"
+                 "下游流去，一柄闪着寒光的宝剑从雨幕中落到了" +
+                 hero + "的脚边。"});
+    write_pages(f[18].after_pages,
+                {"尾火疯虎身上的烈焰渐渐熄灭，它不甘地咆哮着，被吸进小锁妖塔的第四层。"
+                 "火光散尽的地方，留下了一面泛着幽光的盾牌。"});
+    write_pages(f[19].after_pages,
+                {"柳土魔獐发出一声震天动地的怒吼，塔身裂开一道道深缝。它拼尽最后的妖力撞向" + hero +
+                     "，却被神剑迎面一挡，剑光暴涨，把它钉在了原地。",
+                 "小锁妖塔从" + hero +
+                     "怀里飞起，悬在半空，五层檐角一齐亮起。魔獐化作一道黄光被吸了进去，"
+                     "白猿、花豹、黑虎也被卷着一并收了进去。",
+                 "塔身的裂缝一寸一寸地合拢，八层塔壁上的卦纹依次亮起，从坤到乾，一层一层，"
+                 "一直亮到塔顶。",
+                 hero + "只觉得手中的神剑越来越烫，剑身的锈迹尽数褪去，露出一泓秋水般的青光。"
+                        "头顶的石阶通向塔尖，那里有一个剑孔，空了四十年。",
+                 "张剑风轻声道：“去吧。这一剑，该由你插回去。”\r\n（按w登上塔尖。）"});
+    write_pages(f[20].after_pages,
+                {"五条蛟龙先后沉入潭底。潭水哗地退开，露出一座石台，台上插着一柄锈迹斑斑的长剑。" +
+                 hero + "握住剑柄一拔，锈屑簌簌落下，剑身里透出一线青光。"});
 }
 
 } // namespace

@@ -53,8 +53,12 @@ void load_misc(Game& game) {
     write_story_sounds(state, story_sounds);
     write_talk_sounds(state, talk_sounds);
     write_riddles(state, riddles, "");
-    state.puzzle_table[1].right_text = "回答正确！\r\n老道抚须笑道：" + state.hero.address_casual +
-                                       "果然有慧根，八块石片一块不差。去吧，山后的路已经为你开了。";
+    // The Taoist explains the stones, hollow by hollow, as the player would have to.
+    state.puzzle_table[1].right_text =
+        "回答正确！\r\n老道抚须笑道：" + state.hero.address_casual +
+        "，有点慧根。头一个三道全整，是天；一道整纹从上往下挪，便是山覆碗、水中满、雷仰盂；"
+        "三道全断，是地；一道断纹从下往上挪，便是风下断、火中虚、泽上缺。"
+        "天也，顺也，说的就是从天起头，顺着嵌下去。去吧，山口的路已经为你开了。";
 }
 
 } // namespace lanyu::chapter3

@@ -1,0 +1,117 @@
+#include "ui/speech.h"
+
+#include "game.h"
+#include "world/scene.h"
+
+#include <array>
+#include <utility>
+
+namespace lanyu {
+
+namespace {
+
+// Chinese punctuation that already makes a pause, so a line break after it adds none.
+constexpr std::array<std::string_view, 8> pauses{"。", "！", "？", "；", "：", "，", "、", "…"};
+
+bool ends_in_pause(const std::string& text) {
+    for (std::string_view mark : pauses)
+        if (text.ends_with(mark)) return true;
+    return false;
+}
+
+// Signs read out by name or not at all, and the words said for them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> sign_words{{
+    {"~", "至"},
+    {"　", ""}, // the wide space that indents verse
+    {"!", "！"},
+    {",", "，"},
+}};
+
+} // namespace
+
+std::string spoken(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with("\r\n") || text.front() == '\n') {
+            text.remove_prefix(text.front() == '\r' ? 2 : 1);
+            if (!out.empty() && !ends_in_pause(out)) out += "，";
+            continue;
+        }
+        bool replaced = false;
+        for (const auto& [sign, words] : sign_words) {
+            if (text.starts_with(sign)) {
+                out += words;
+                text.remove_prefix(sign.size());
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced) continue;
+        out += text.front();
+        text.remove_prefix(1);
+    }
+    while (out.ends_with("，")) out.resize(out.size() - std::string_view("，").size());
+    return out;
+}
+
+std::string sentence(std::string text) {
+    if (!text.empty() && !text.ends_with("。") && !text.ends_with("！") && !text.ends_with("？"))
+        text += "。";
+    return text;
+}
+
+void Speech::say(std::string_view text) {
+    std::string line = spoken(text);
+    if (line.empty() || line == last_) return;
+    last_ = line;
+    host_.announce(line);
+}
+
+void Speech::begin_event() {
+    if (depth_++ > 0) return;
+    last_.clear();
+    place_due_ = false;
+}
+
+void Speech::end_event(Game& game) {
+    if (--depth_ > 0) return;
+    const bool in_scene_box = game.ui.focus().control == ControlId::文字编辑框 &&
+                              game.ui.accepts_input(ControlId::文字编辑框);
+    if (place_due_ && in_scene_box) say(place_line(game.state, PlaceDetail::always));
+    place_due_ = false;
+}
+
+void Speech::battle_message(std::string words) {
+    battle_message_due_ = true;
+    battle_words_ = std::move(words);
+}
+
+void Speech::battle_started(int target) {
+    battle_turn_said_.clear();
+    battle_target_said_ = target;
+}
+
+std::string Speech::battle_news(std::string_view message, std::string_view turn, int target,
+                                std::string_view target_name, bool fight_over) {
+    std::string news;
+    if (battle_message_due_) {
+        news = sentence(battle_words_.empty() ? std::string(message) : battle_words_);
+        battle_message_due_ = false;
+        battle_words_.clear();
+    }
+    // Whose turn it is, after every blow and whenever it changes; a won or lost fight
+    // has no next turn.
+    const bool turn_due = !fight_over && (!news.empty() || turn != battle_turn_said_);
+    if (target != battle_target_said_) {
+        battle_target_said_ = target;
+        if (!target_name.empty()) news += "面向" + std::string(target_name) + "。";
+    }
+    if (turn_due) {
+        news += turn;
+        battle_turn_said_ = turn;
+    }
+    return news;
+}
+
+} // namespace lanyu

@@ -1,0 +1,62 @@
+// The lines a listener hears: what each thing the player did changed, said once.
+//
+// The rules say their line where they happen (a step, a blow, a page); this keeps the
+// bookkeeping that makes the lines short: a line is not said twice within one event,
+// a battle line says only what is new, and the place is said when the player comes
+// back to the scene box, once the event that brought him there has ended there.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lanyu {
+
+class Game;
+class Host;
+
+// A game text as it is spoken: its line breaks become pauses, and the few signs a
+// voice stumbles on become words.
+std::string spoken(std::string_view text);
+// The text as a sentence of its own: a full stop is added unless it ends in one.
+std::string sentence(std::string text);
+
+class Speech {
+public:
+    explicit Speech(Host& host) : host_(host) {}
+
+    // Says a line now (as `spoken` turns it), unless it is empty or is the line just
+    // said in this same event.
+    void say(std::string_view text);
+
+    // The events of a front end, nested or not: the outermost one ends by saying the
+    // place when it moved the player into the scene box.
+    void begin_event();
+    void end_event(Game& game);
+
+    // The player has come (back) to the scene box; the place is said when the event ends
+    // with him there.
+    void scene_entered() { place_due_ = true; }
+    // The place has been said already (a step says its own).
+    void place_said() { place_due_ = false; }
+
+    // A battle message was written: the next drawing of the battle box says it. `words`
+    // replace the box's own message for the ear when given.
+    void battle_message(std::string words = {});
+    // A new fight: nothing of the last one counts as said.
+    void battle_started(int target);
+    // The part of the battle box a listener has not heard yet.
+    std::string battle_news(std::string_view message, std::string_view turn, int target,
+                            std::string_view target_name, bool fight_over);
+
+private:
+    Host& host_;
+    int depth_ = 0;
+    std::string last_; // the line said last in this event
+    bool place_due_ = false;
+    bool battle_message_due_ = false;
+    std::string battle_words_;
+    std::string battle_turn_said_;
+    int battle_target_said_ = 0;
+};
+
+} // namespace lanyu
