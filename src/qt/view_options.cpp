@@ -138,6 +138,11 @@ void ViewOptions::apply() {
     font.setPixelSize(zoomed(base_font_pixels, drawn));
     QApplication::setFont(font);
     QApplication::setPalette(high_contrast_ ? high_contrast_palette() : normal_palette_);
+    // The style draws the boxes' frames in shades of the window colour, which vanish on
+    // black: in high contrast every box and list has a white edge.
+    qApp->setStyleSheet(high_contrast_ ? QStringLiteral("QAbstractScrollArea, QLineEdit { "
+                                                        "border: 1px solid white; }")
+                                       : QString());
     view_.set_layout({drawn, wide_});
     // A window that grew past the screen's edge comes back onto it.
     if (screen && main.isVisible()) {
