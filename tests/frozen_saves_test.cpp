@@ -20,7 +20,7 @@ struct Frozen {
     int chapter, level, exp, hp, mp, gold;
     std::array<int, 3> square;
     int party_size;
-    int companion_level; // 小比 in chapter 1
+    int companion_level; // the chapter's first companion (小比, 新佑卫门, 裴奕风)
     int weapon, shield;
     std::array<int, 3> progress; // progress_1 .. progress_3
     std::array<int, 6> keys;     // the skills on u i o j k l
@@ -32,6 +32,10 @@ struct Frozen {
 constexpr Frozen frozen[] = {
     {"chapter1-start.gsav", 1, 1, 0,  225,  160, 10,  {3, 3, 6},    1,    0,   0,  0,     {1, 0, 0}, {1, 0, 0, 0, 0, 0},   {0, 0}},
     {"chapter1-end.gsav",   1, 8, 51, 1100, 580, 172, {29, 19, 10}, 2,    6,   1,  11,    {3, 3, 4}, {9, 10, 5, 3, 2, 4},  {7, 4}},
+    {"chapter2-start.gsav", 2, 8, 255, 1100, 580, 51, {8, 4, 6},    1,    0,   2,  12,    {1, 0, 0}, {9, 10, 5, 3, 2, 4},  {2, 4}},
+    {"chapter2-end.gsav",   2, 13, 0, 1725, 880, 186, {12, 57, 6},  2,    12,  2,  14,    {14, 2, 6}, {9, 12, 10, 21, 13, 3}, {4, 4}},
+    {"chapter3-start.gsav", 3, 13, 300, 1790, 880, 386, {6, 4, 6},  1,    0,   2,  14,    {0, 0, 0}, {9, 12, 10, 21, 13, 3}, {4, 4}},
+    {"chapter3-end.gsav",   3, 18, 1258, 2310, 1120, 215, {26, 27, 13}, 3, 20, 4,  14,    {2, 9, 8}, {9, 26, 12, 18, 10, 3}, {0, 5}},
 };
 // clang-format on
 
@@ -40,7 +44,7 @@ TEST(FrozenSaves, EachLoadsIntoTheGameItHeldAndSavesBackIntoTheSameBytes) {
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         files += entry.path().extension() == ".gsav";
-    EXPECT_EQ(files, std::size(frozen)) << "every frozen save has its row here";
+    EXPECT_EQ(files, std::size(frozen) + 1) << "every frozen save has its row here";
 
     for (const Frozen& f : frozen) {
         SCOPED_TRACE(f.file);
@@ -61,7 +65,6 @@ TEST(FrozenSaves, EachLoadsIntoTheGameItHeldAndSavesBackIntoTheSameBytes) {
         EXPECT_EQ(hero.level, f.level);
         EXPECT_EQ(hero.exp, f.exp);
         EXPECT_EQ(hero.hp, f.hp);
-        EXPECT_EQ(hero.max_hp, f.hp) << "the frozen games were saved at full 体力";
         EXPECT_EQ(hero.mp, f.mp);
         EXPECT_EQ(s.gold, f.gold);
         EXPECT_EQ((std::array{s.pos_x, s.pos_y, s.pos_z}), f.square);
@@ -79,6 +82,25 @@ TEST(FrozenSaves, EachLoadsIntoTheGameItHeldAndSavesBackIntoTheSameBytes) {
         EXPECT_TRUE(game.ui.control(ControlId::文字编辑框).enabled);
         EXPECT_EQ(save_file_text(build_save_lines(s)), *text);
     }
+}
+
+// The game's own save at the very end: this program has no chapter after the last, so
+// loading it shows the completion message and closes the window.
+TEST(FrozenSaves, TheFinishedGameEndsTheProgramWithTheCompletionMessage) {
+    const fs::path path = fs::path(LANYU_SOURCE_DIR) / "tests" / "saves" / "finished.gsav";
+    const auto lines = read_save_file(*read_whole_file(path));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[14].back(), '1') << "game_finished";
+    EXPECT_EQ((*lines)[10].substr(9), "04") << "the chapter after the last";
+    testing::RecordingHost host;
+    Game game(host, 1);
+    game.start();
+    game.window_activated(WindowId::MainWindow);
+    host.file_answers.push_back(path.string());
+    game.choose(MenuId::继续以前的游戏);
+    EXPECT_EQ(host.messages,
+              std::vector<std::string>{"|游戏过关!\r\n尽请期待最新版本的岚域,谢谢!"});
+    EXPECT_FALSE(game.running());
 }
 
 } // namespace

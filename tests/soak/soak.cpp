@@ -646,6 +646,8 @@ Outcome run(const Start& start, const Options& options) {
             break;
         }
 
+        // A start that ends the game (the finished game's save) has nothing more to play.
+        if (!game.running()) break;
         Player player(game, random);
         while (game.running() && tally.events < options.events) {
             const Command event = player.next();
