@@ -421,7 +421,7 @@ TEST_F(SaveTest, AFinishedGameEndsTheProgramWhenItHasNoLaterChapter) {
 }
 
 TEST_F(SaveTest, ALoadDuringABattleEndsTheBattle) {
-    fill_saved_fields(game.state);
+    game.state.gold = 54321;
     save_as("fight.gsav");
     GameState& s = game.state;
     s.in_battle = 1;

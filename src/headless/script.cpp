@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include "game.h"
+#include "keyboard.h"
 #include "numbers.h"
 #include "operations.h"
 #include "state_json.h"
@@ -20,12 +21,13 @@ struct VerbForm {
 };
 
 // clang-format off
-constexpr std::array<VerbForm, 15> verb_forms{{
+constexpr std::array<VerbForm, 16> verb_forms{{
     {"seed", Verb::seed, 1},     {"dir", Verb::dir, 1},         {"answer", Verb::answer, 1},
     {"menu", Verb::menu, 1},     {"click", Verb::click, 1},     {"key", Verb::key, 2},
     {"menu-key", Verb::menu_key, 1}, {"type", Verb::type, 2},   {"select", Verb::select, 2},
     {"tick", Verb::tick, 1},     {"close", Verb::close, 1},     {"dump", Verb::dump, 0},
     {"cell", Verb::cell, 3},     {"set", Verb::set, 2},         {"call", Verb::call, -1},
+    {"focus", Verb::focus, 1},
 }};
 // clang-format on
 
@@ -105,6 +107,7 @@ Command parse_command(std::string_view line, const UiModel& forms) {
             throw LineError{"no menu item " + std::string(args[0])};
         break;
     case Verb::click:
+    case Verb::focus:
         command.control = control_arg(args[0]);
         break;
     case Verb::key:
@@ -177,99 +180,55 @@ std::vector<char32_t> code_points(std::string_view text) {
     return points;
 }
 
-class Runner {
-public:
-    Runner(Game& game, ScriptHost& host) : game_(game), host_(host) {}
+} // namespace
 
-    void run(const Command& c) {
-        bool accepted = true;
-        switch (c.verb) {
-        case Verb::seed:
-        case Verb::dir:
-            break;
-        case Verb::answer:
-            host_.queue(c.answer);
-            break;
-        case Verb::menu:
-            accepted = game_.choose(c.menu);
-            break;
-        case Verb::click:
-            accepted = game_.click(c.control);
-            break;
-        case Verb::key:
-            accepted = press(c.control, c.key);
-            break;
-        case Verb::menu_key:
-            accepted = game_.shortcut(WindowId::MainWindow, c.key);
-            break;
-        case Verb::type:
-            if (game_.ui.control(c.control).kind == ControlKind::number_box) {
-                accepted = type_number(c.control, c.value);
-                break;
-            }
-            for (char32_t ch : code_points(c.value)) {
-                if (!type(c.control, ch)) {
-                    accepted = false;
-                    break;
-                }
-            }
-            break;
-        case Verb::select:
-            accepted = game_.select(c.control, c.numbers[0]);
-            break;
-        case Verb::tick:
-            accepted = game_.tick(c.timer);
-            break;
-        case Verb::close:
-            accepted = game_.close_box(c.window);
-            break;
-        case Verb::dump:
-            host_.emit(json_line(dump_game(game_)));
-            break;
-        case Verb::cell:
-            host_.emit(json_line(dump_cell(game_.state, c.numbers[0], c.numbers[1], c.numbers[2])));
-            break;
-        case Verb::set:
-            set_field(game_.state, c.name, c.value);
-            break;
-        case Verb::call:
-            run_operation(game_, c.name, c.value);
-            break;
-        }
-        if (!accepted) host_.emit(json_line(Json{{"refused", c.text}}));
-    }
-
-private:
-    // A key down, and the character it types if it types one, as a keyboard sends them.
-    bool press(ControlId control, KeyPress key) {
-        if (!game_.key_down(control, key)) return false;
-        if (char32_t ch = typed_character(key); ch != 0 && game_.ui.accepts_input(control))
-            game_.character(control, ch);
+bool run_command(Game& game, Console& console, const Command& c) {
+    switch (c.verb) {
+    case Verb::seed:
+    case Verb::dir:
+        return true;
+    case Verb::answer:
+        console.queue(c.answer);
+        return true;
+    case Verb::menu:
+        return game.choose(c.menu);
+    case Verb::click:
+        return game.click(c.control);
+    case Verb::focus:
+        return game.focus_moved(c.control);
+    case Verb::key:
+        return press_key(game, c.control, c.key);
+    case Verb::menu_key:
+        return game.shortcut(WindowId::MainWindow, c.key);
+    case Verb::type:
+        if (game.ui.control(c.control).kind == ControlKind::number_box)
+            return type_number(game, c.control, c.value);
+        for (char32_t ch : code_points(c.value))
+            if (!type_character(game, c.control, ch)) return false;
+        return true;
+    case Verb::select:
+        return game.select(c.control, c.numbers[0]);
+    case Verb::tick:
+        return game.tick(c.timer);
+    case Verb::close:
+        return game.close_box(c.window);
+    case Verb::dump:
+        console.emit(json_line(dump_game(game)));
+        return true;
+    case Verb::cell:
+        console.emit(json_line(dump_cell(game.state, c.numbers[0], c.numbers[1], c.numbers[2])));
+        return true;
+    case Verb::set:
+        set_field(game.state, c.name, c.value);
+        return true;
+    case Verb::call:
+        run_operation(game, c.name, c.value);
         return true;
     }
+    return true;
+}
 
-    bool type(ControlId control, char32_t ch) {
-        if (auto key = key_typing(ch)) {
-            if (!game_.key_down(control, *key)) return false;
-            // The key's own handler may have moved the player elsewhere.
-            if (!game_.ui.accepts_input(control)) return true;
-        }
-        return game_.character(control, ch);
-    }
-
-    // A one-line number box: the player clicks into it, selects what it shows and types
-    // over it; the box lets only a whole number through, so other characters are lost.
-    bool type_number(ControlId control, std::string_view typed) {
-        if (!game_.focus_moved(control)) return false;
-        std::string text;
-        for (char ch : typed)
-            if ((ch >= '0' && ch <= '9') || (ch == '-' && text.empty())) text += ch;
-        return game_.text_changed(control, text);
-    }
-
-    Game& game_;
-    ScriptHost& host_;
-};
+namespace {
 
 // A folder of our own for a run without `dir`, removed again afterwards.
 class TemporaryFolder {
@@ -348,8 +307,8 @@ int run_script(const Script& script, std::ostream& out, std::ostream& err) {
 
     game.start();
     game.window_activated(WindowId::MainWindow);
-    Runner runner(game, host);
-    for (const Command& c : script.commands) runner.run(c);
+    for (const Command& c : script.commands)
+        if (!run_command(game, host, c)) host.emit(json_line(Json{{"refused", c.text}}));
     return 0;
 }
 

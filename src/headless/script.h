@@ -13,6 +13,10 @@
 #include <variant>
 #include <vector>
 
+namespace lanyu {
+class Game;
+}
+
 namespace lanyu::script {
 
 enum class Verb {
@@ -30,7 +34,8 @@ enum class Verb {
     dump,
     cell,
     set,
-    call
+    call,
+    focus
 };
 
 struct Command {
@@ -60,6 +65,10 @@ struct ScriptError {
 };
 
 std::variant<Script, ScriptError> parse_script(std::string_view text);
+
+// Runs one command on a running game: its answers queue at the console and its log
+// lines go there. False when the game refused the event, as a window would.
+bool run_command(Game& game, Console& console, const Command& command);
 
 // Runs the script against a new game, writing the log to `out`. Returns the exit
 // code: 0 when the script ran to its end, 2 when a line turned out unusable (the

@@ -17,13 +17,21 @@ struct Answer {
     std::string value;
 };
 
-class ScriptHost final : public Host {
+// Where a script's commands leave their answers for the dialogs to come, and their log.
+class Console {
+public:
+    virtual ~Console() = default;
+    virtual void queue(Answer answer) = 0;
+    // Writes one JSON object as one line of the log.
+    virtual void emit(const std::string& json_line) = 0;
+};
+
+class ScriptHost final : public Host, public Console {
 public:
     ScriptHost(std::ostream& out, std::filesystem::path folder);
 
-    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
-    // Writes one JSON object as one line of the log.
-    void emit(const std::string& json_line);
+    void queue(Answer answer) override { answers_.push_back(std::move(answer)); }
+    void emit(const std::string& json_line) override;
 
     MessageAnswer message_box(std::string_view text, std::string_view title,
                               MessageButtons buttons) override;

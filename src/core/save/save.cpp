@@ -4,6 +4,7 @@
 #include "game.h"
 #include "party/actions.h"
 #include "party/lists.h"
+#include "quiet_host.h"
 #include "state/titles.h"
 #include "story/growth.h"
 #include "ui/menus.h"
@@ -359,6 +360,41 @@ void restore_game(Game& game, const SaveLines& lines) {
         if (companion.level >= 1 && companion.hp >= 1) update_mood(companion);
 }
 
+// Whether the saved game is one that play can reach: a file whose check values are right
+// can still have been edited by someone who worked out how they are made. The game is
+// restored into a trial game of its own, which the running one never sees, and looked at
+// there: the hero's level within the game's limit, 体力 within its maximum, a weapon in
+// the weapon's hand and a shield on the shield's arm, both owned, companions only where
+// the chapter has people, a party as large as its members, and a square the hero can
+// stand on.
+bool reachable_in_play(const SaveLines& lines, int chapter_count) {
+    QuietHost quiet;
+    Game trial(quiet, 0);
+    GameState& state = trial.state;
+    state.chapter_count = chapter_count;
+    restore_game(trial, lines);
+    const Character& hero = state.hero;
+    if (hero.level < 1 || hero.level > state.max_level) return false;
+    if (hero.hp > hero.max_hp) return false;
+    for (const auto& [held, kind] :
+         {std::pair{hero.weapon, GearKind::weapon}, std::pair{hero.shield, GearKind::shield}}) {
+        if (held == 0) continue;
+        const GearDef& gear = state.gear_catalog[held];
+        if (gear.gear_kind != static_cast<int>(kind) || gear.level < 1) return false;
+    }
+    int joined = 0;
+    for (const Character& companion : state.companions) {
+        if (companion.level <= 0) continue;
+        ++joined;
+        if (companion.name.empty() || companion.hp > companion.max_hp) return false;
+    }
+    if (state.party_size != 1 + joined) return false;
+    // A finished game begins the next chapter from its start, wherever it was saved.
+    if (state.game_finished != 0) return true;
+    const MapCell& square = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
+    return !square.name.empty() && square.block == 0;
+}
+
 void place_with_area_music(Game& game) {
     GameState& state = game.state;
     const int zone = cell_at(state, state.pos_x, state.pos_y, state.pos_z).area_code / 1000;
@@ -411,12 +447,15 @@ std::variant<SaveLines, Refusal> lines_to_load(Game& game, const std::filesystem
     const bool has_keys = lines && std::any_of(lines->begin(), lines->end(),
                                                [](const std::string& v) { return !v.empty(); });
     if (!has_keys) return Refusal::not_a_save;
-    if (!verify_save_lines(*lines, game.state.chapter_count)) return Refusal::edited;
+    if (!verify_save_lines(*lines, game.state.chapter_count) ||
+        !reachable_in_play(*lines, game.state.chapter_count))
+        return Refusal::edited;
     return *lines;
 }
 
 void write_and_tell(Game& game, const std::string& path, const SaveLines& lines) {
-    if (!write_save_file(game, path, lines)) {
+    const Written written = write_save_file(game, path, lines);
+    if (written == Written::failed) {
         // Nothing of the game changes: not its lines, not the file it saves to.
         play_sound(game, "error");
         tell(game, "游戏记录保存失败！\r\n" + path);
@@ -425,7 +464,12 @@ void write_and_tell(Game& game, const std::string& path, const SaveLines& lines)
     game.state.save_lines = lines;
     game.ui.set_content(C::存取通用对话框, path);
     play_sound(game, "save");
-    notify(game, 5, "游戏记录保存完毕！");
+    // The player who counts on the previous save being kept hears that it was not,
+    // whatever the notice switches say.
+    if (written == Written::saved_without_backup)
+        tell(game, "游戏记录保存完毕，但原来的记录未能备份为：\r\n" + path + ".bak");
+    else
+        notify(game, 5, "游戏记录保存完毕！");
 }
 
 // The one file dialog of the main window; it shows the file of the last load or save.
@@ -462,14 +506,16 @@ std::string save_file_text(const SaveLines& lines) {
     return text;
 }
 
-bool write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines) {
+Written write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines) {
     // Keep what the file held before, so that a save the player regrets can be undone.
+    bool backed_up = true;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         auto previous = read_candidate(game, path);
-        if (previous) game.host.write_file(path.string() + ".bak", *previous);
+        backed_up = previous && game.host.write_file(path.string() + ".bak", *previous);
     }
-    return game.host.write_file(path, save_file_text(lines));
+    if (!game.host.write_file(path, save_file_text(lines))) return Written::failed;
+    return backed_up ? Written::saved : Written::saved_without_backup;
 }
 
 std::optional<SaveLines> read_save_file(std::string_view text) {

@@ -36,8 +36,11 @@ void load_game(Game& game);
 SaveLines build_save_lines(const GameState& state);
 // The file's text: section "GAME", keys "1".."50" in key order.
 std::string save_file_text(const SaveLines& lines);
-// Writes the file atomically, keeping the file it replaces as NAME.bak.
-bool write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines);
+enum class Written { saved, saved_without_backup, failed };
+// Writes the file atomically, keeping the file it replaces as NAME.bak. When the backup
+// cannot be written the save is still made (the file it replaces stays whole until the
+// new one is complete) and says so.
+Written write_save_file(Game& game, const std::filesystem::path& path, const SaveLines& lines);
 // The 50 keys of a save file's text; nothing when it is no INI file of the game's
 // shape (binary, over-long lines, other sections or keys, a key twice). A key that is
 // not there reads as empty.

@@ -211,6 +211,26 @@ Control& UiModel::edit(ControlId id) {
 void UiModel::set_enabled(ControlId id, bool enabled) {
     Control& c = edit(id);
     change(c.enabled, enabled, c.revision);
+    if (!enabled && focus_.control == id) focus_next_after(id);
+}
+
+// A control that loses its enabled state while it has the focus hands it on, as a
+// desktop window does: to the next control of its window that can take it, in the
+// order of the form, or else to the window itself.
+void UiModel::focus_next_after(ControlId id) {
+    const WindowId window = control(id).window;
+    const auto count = static_cast<int>(controls_.size());
+    for (int step = 1; step < count; ++step) {
+        const Control& next =
+            controls_[static_cast<std::size_t>((static_cast<int>(id) + step) % count)];
+        const bool takes_focus =
+            next.kind != ControlKind::file_dialog && next.kind != ControlKind::hyperlink;
+        if (next.window == window && takes_focus && next.enabled && next.visible) {
+            set_focus({window, next.id});
+            return;
+        }
+    }
+    set_focus({window, ControlId::none});
 }
 
 void UiModel::set_content(ControlId id, std::string_view content) {

@@ -115,6 +115,7 @@ public:
     bool menu_accepts_input(MenuId id) const;
 
     // Changes, each bumping the revision of what it changed when the value differs.
+    // Disabling the focused control moves the focus on (see focus_next_after).
     void set_enabled(ControlId id, bool enabled);
     void set_content(ControlId id, std::string_view content);
     void set_caption(ControlId id, std::string_view caption);
@@ -144,6 +145,7 @@ public:
 private:
     template <typename Id> static std::size_t index(Id id) { return static_cast<std::size_t>(id); }
     Control& edit(ControlId id);
+    void focus_next_after(ControlId id);
     void touch(unsigned& revision) { revision = ++revision_; }
     // Sets a field and bumps its owner's revision, but only when the value changes.
     template <typename Field, typename Value>

@@ -85,9 +85,9 @@ void close_window(Game& game, WindowId window) {
 
 void focus_control(Game& game, ControlId control) {
     if (!game.ui.accepts_input(control)) return;
-    const Focus focus{game.ui.control(control).window, control};
-    if (game.ui.focus() == focus) return;
-    game.ui.set_focus(focus);
+    // The focus may already be there, handed on by a control disabled before it (see
+    // UiModel::set_enabled); the got-focus handler runs all the same.
+    game.ui.set_focus({game.ui.control(control).window, control});
     on_got_focus(game, control);
 }
 

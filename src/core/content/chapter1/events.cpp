@@ -41,17 +41,17 @@ constexpr std::array traps{TrapRow{1, "陷坑",   "falldown",  200, 0,  0,  3}, 
                            TrapRow{5, "城墙底", "sell",      0,   0,  50, 4}}; // the pickpocket under the wall
 
 //                                no. name      gold exp  item      refilled by
-constexpr std::array treasures{TreasureRow{1,  "橱柜",   5,  0,  {0, 0},   2},
-                               TreasureRow{2,  "树洞",   20, 0,  {1, 3},   3},
-                               TreasureRow{3,  "木柜",   0,  0,  {1, 2},   4},
-                               TreasureRow{4,  "钱柜",   30, 0,  {0, 0},   5},
-                               TreasureRow{5,  "储藏室", 0,  0,  {2, 2},   4},
-                               TreasureRow{6,  "木柜",   0,  0,  {17, 1},  5},
-                               TreasureRow{7,  "木柜",   10, 0,  {0, 0},   4},
-                               TreasureRow{8,  "储藏室", 0,  0,  {19, 1},  5},
-                               TreasureRow{9,  "木柜",   0,  0,  {3, 1},   4},
-                               TreasureRow{10, "木柜",   15, 0,  {0, 0},   5},
-                               TreasureRow{11, "木柜",   0,  80, {0, 0},   0}}; // an old book of fist arts
+constexpr std::array treasures{TreasureRow{1,  "橱柜",   5,  0,  {{{0, 0}}},   2},
+                               TreasureRow{2,  "树洞",   20, 0,  {{{1, 3}}},   3},
+                               TreasureRow{3,  "木柜",   0,  0,  {{{1, 2}}},   4},
+                               TreasureRow{4,  "钱柜",   30, 0,  {{{0, 0}}},   5},
+                               TreasureRow{5,  "储藏室", 0,  0,  {{{2, 2}}},   4},
+                               TreasureRow{6,  "木柜",   0,  0,  {{{17, 1}}},  5},
+                               TreasureRow{7,  "木柜",   10, 0,  {{{0, 0}}},   4},
+                               TreasureRow{8,  "储藏室", 0,  0,  {{{19, 1}}},  5},
+                               TreasureRow{9,  "木柜",   0,  0,  {{{3, 1}}},   4},
+                               TreasureRow{10, "木柜",   15, 0,  {{{0, 0}}},   5},
+                               TreasureRow{11, "木柜",   0,  80, {{{0, 0}}},   0}}; // an old book of fist arts
 // clang-format on
 
 } // namespace
