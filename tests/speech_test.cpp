@@ -1,5 +1,6 @@
 // What a listener hears: game texts turned for the ear, the place said after a move and
 // the reason a move failed, and no line said twice for one thing the player did.
+#include "support/recording_host.h"
 #include "support/world_game.h"
 #include "ui/speech.h"
 
@@ -27,6 +28,24 @@ TEST(Spoken, LineBreaksBecomePausesAndAwkwardSignsBecomeWords) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(spoken(c.text), c.heard) << c.text;
+}
+
+// A blow said ahead of the box's drawing (because a fall and its message box follow it)
+// is not said again, and the drawing still says whose turn it is, even when it has not
+// changed; a drawing with nothing new says nothing.
+TEST(BattleSpeech, ABlowSaidAheadOfTheDrawingStillBringsTheTurn) {
+    testing::RecordingHost host;
+    Speech speech(host);
+    speech.battle_started(1);
+    speech.say(speech.battle_news("", "风云准备进攻！", 1, "盗贼", false));
+    speech.battle_message();
+    speech.say_battle_message("风云一招长拳正中盗贼。");
+    host.said.push_back("(盗贼被打败了)");
+    speech.say(speech.battle_news("风云一招长拳正中盗贼。", "风云准备进攻！", 1, "盗贼", false));
+    speech.say(speech.battle_news("风云一招长拳正中盗贼。", "风云准备进攻！", 1, "盗贼", false));
+    const std::vector<std::string> heard{"风云准备进攻！", "风云一招长拳正中盗贼。",
+                                         "(盗贼被打败了)", "风云准备进攻！"};
+    EXPECT_EQ(host.said, heard);
 }
 
 class SpeechTest : public WorldGame {};

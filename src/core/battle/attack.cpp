@@ -290,6 +290,7 @@ void check_enemy_defeat(Game& game, int slot) {
     EnemyDef& enemy = state.battle_enemies[slot];
     if (enemy.hp > 0) return;
     const bool boss = enemy.is_boss >= 1;
+    say_battle_message(game);
     play_sound(game, enemy.voice + "die");
     switchable_notice(game, 4, enemy.name + "被打败了！", "提示");
     state.battle_formation.alive_count -= 1;

@@ -28,6 +28,9 @@ void pass_turn(Game& game);
 void draw_battle_box(Game& game);
 // Writes the message line of the battle box; its next drawing says it aloud.
 void battle_message(Game& game, std::string line);
+// Says the message line now if it has not been heard, so the blow is heard before the
+// fall it causes.
+void say_battle_message(Game& game);
 
 // The party member whose turn it is, in the party itself (battle_actor is a copy).
 Character& acting_member(Game& game);

@@ -140,6 +140,10 @@ void battle_message(Game& game, std::string line) {
     game.speech.battle_message();
 }
 
+void say_battle_message(Game& game) {
+    game.speech.say_battle_message(game.state.battle_lines[1]);
+}
+
 void advance_waits(Game& game) {
     GameState& state = game.state;
     state.hero.wait += state.hero.speed + state.hero.speed_bonus;

@@ -196,6 +196,7 @@ void knock_out_check(Game& game, Character& m) {
     if (m.mp < 0) m.mp = 0;
     if (m.hp < 1) {
         m.hp = 0;
+        say_battle_message(game);
         play_sound(game, m.voice + "die");
         ItemDef& revival = state.item_catalog[revival_item];
         if (revival.quantity >= 1 && revival.revives >= 1) {

@@ -89,20 +89,31 @@ void Speech::battle_message(std::string words) {
 
 void Speech::battle_started(int target) {
     battle_turn_said_.clear();
+    battle_turn_due_ = false;
     battle_target_said_ = target;
+}
+
+std::string Speech::take_battle_message(std::string_view message) {
+    if (!battle_message_due_) return {};
+    battle_message_due_ = false;
+    return sentence(battle_words_.empty() ? std::string(message)
+                                          : std::exchange(battle_words_, {}));
+}
+
+void Speech::say_battle_message(std::string_view message) {
+    const std::string line = take_battle_message(message);
+    if (line.empty()) return;
+    say(line);
+    battle_turn_due_ = true;
 }
 
 std::string Speech::battle_news(std::string_view message, std::string_view turn, int target,
                                 std::string_view target_name, bool fight_over) {
-    std::string news;
-    if (battle_message_due_) {
-        news = sentence(battle_words_.empty() ? std::string(message) : battle_words_);
-        battle_message_due_ = false;
-        battle_words_.clear();
-    }
+    std::string news = take_battle_message(message);
     // Whose turn it is, after every blow and whenever it changes; a won or lost fight
     // has no next turn.
-    const bool turn_due = !fight_over && (!news.empty() || turn != battle_turn_said_);
+    const bool said_ahead = std::exchange(battle_turn_due_, false);
+    const bool turn_due = !fight_over && (!news.empty() || said_ahead || turn != battle_turn_said_);
     if (target != battle_target_said_) {
         battle_target_said_ = target;
         if (!target_name.empty()) news += "面向" + std::string(target_name) + "。";

@@ -42,6 +42,10 @@ public:
     // A battle message was written: the next drawing of the battle box says it. `words`
     // replace the box's own message for the ear when given.
     void battle_message(std::string words = {});
+    // Says the battle message not yet heard now, ahead of what follows from it before the
+    // box is drawn again (a fall and its message box); the next drawing still says whose
+    // turn it is.
+    void say_battle_message(std::string_view message);
     // A new fight: nothing of the last one counts as said.
     void battle_started(int target);
     // The part of the battle box a listener has not heard yet.
@@ -49,11 +53,14 @@ public:
                             std::string_view target_name, bool fight_over);
 
 private:
+    std::string take_battle_message(std::string_view message);
+
     Host& host_;
     int depth_ = 0;
     std::string last_; // the line said last in this event
     bool place_due_ = false;
     bool battle_message_due_ = false;
+    bool battle_turn_due_ = false; // a message was said ahead of the drawing
     std::string battle_words_;
     std::string battle_turn_said_;
     int battle_target_said_ = 0;
