@@ -48,6 +48,17 @@ TEST(BattleSpeech, ABlowSaidAheadOfTheDrawingStillBringsTheTurn) {
     EXPECT_EQ(host.said, heard);
 }
 
+TEST(Spoken, ASentenceEndsInAFullStopUnlessItEndsAlready) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"街道", "街道。"},
+        {"前方是山崖。", "前方是山崖。"},
+        {"野猪没有受伤!", "野猪没有受伤!"}, // the narrow mark the battle box writes
+        {"谁？", "谁？"},
+        {"", ""},
+    };
+    for (const auto& [text, heard] : cases) EXPECT_EQ(sentence(text), heard) << text;
+}
+
 class SpeechTest : public WorldGame {};
 
 TEST_F(SpeechTest, AStepSaysThePlaceWhatIsAheadAndTheWaysThatAreOpen) {

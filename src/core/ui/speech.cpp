@@ -3,6 +3,7 @@
 #include "game.h"
 #include "world/scene.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -56,8 +57,11 @@ std::string spoken(std::string_view text) {
 }
 
 std::string sentence(std::string text) {
-    if (!text.empty() && !text.ends_with("。") && !text.ends_with("！") && !text.ends_with("？"))
-        text += "。";
+    // A few game texts end in a narrow "!" or "?", which says the same as the wide one.
+    constexpr std::array<std::string_view, 5> ends{"。", "！", "？", "!", "?"};
+    const bool ended = std::any_of(ends.begin(), ends.end(),
+                                   [&](std::string_view end) { return text.ends_with(end); });
+    if (!text.empty() && !ended) text += "。";
     return text;
 }
 
