@@ -51,6 +51,11 @@ void set_save_menus(Game& game, bool enabled) {
     game.ui.set_menu_enabled(MenuId::另存游戏, enabled);
 }
 
+void clear_battle_box(Game& game) {
+    game.state.battle_lines.fill("");
+    game.ui.set_content(C::战斗编辑框, "");
+}
+
 } // namespace
 
 std::string_view hero_name_for(int sex, int race) {
@@ -94,8 +99,7 @@ void put_away_running_game(Game& game) {
         state.acting_companion = 0;
         state.battle_enemies.fill(state.blank_enemy);
         state.battle_formation = state.blank_formation;
-        state.battle_lines.fill("");
-        game.ui.set_content(C::战斗编辑框, "");
+        clear_battle_box(game);
         game.ui.set_enabled(C::战斗编辑框, false);
         fill_enemy_list(game);
         game.ui.set_content(C::敌人编辑框, "");
@@ -110,6 +114,9 @@ void put_away_running_game(Game& game) {
 
 void clear_chapter(Game& game) {
     GameState& state = game.state;
+    // The last fight belongs to the chapter (or the game) that is ending: a new chapter,
+    // a new game and a loaded one open with an empty battle box.
+    clear_battle_box(game);
     state.item_catalog[19] = state.blank_item;
     clear_map(state);
     state.progress_1 = state.progress_2 = state.progress_3 = state.progress_4 = 0;
