@@ -11,11 +11,14 @@
 #include "text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace lanyu::qt {
 
@@ -71,17 +74,53 @@ void GameView::build() {
     qApp->installEventFilter(mnemonics);
 }
 
+namespace {
+
+constexpr const char* status_bar_property = "lanyu_status_bar";
+
+// The status line's frame is a status bar to a screen reader, which has a command that
+// reads the items of a window's status bar.
+class StatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+};
+
+QAccessibleInterface* status_bar_factory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(status_bar_property).toBool())
+        return new StatusBarAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 void GameView::build_status_line() {
+    static const bool installed = [] {
+        QAccessible::installFactory(status_bar_factory);
+        return true;
+    }();
+    (void)installed;
     // Under the three boxes, as wide as they are; no control of the game's own, so the
-    // model knows nothing of it and the player never reaches it with Tab.
+    // model knows nothing of it and the player never reaches it with Tab. To a screen
+    // reader it is a status bar named 按键提示 whose one item is the line: a reader does
+    // not speak its changes (the spoken lines tell what each key did) but reads it when
+    // asked, as it reads any window's status bar.
     const Rect top = game_.ui.control(ControlId::文字编辑框).place;
     const Rect bottom = game_.ui.control(ControlId::战斗编辑框).place;
-    status_line_ = new QLabel(&window(WindowId::MainWindow).client());
+    auto* bar = new QWidget(&window(WindowId::MainWindow).client());
+    bar->setObjectName(QStringLiteral("状态栏"));
+    bar->setProperty(status_bar_property, true);
+    bar->setAccessibleName(QStringLiteral("按键提示"));
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setGeometry(top.left, bottom.top + bottom.height + 4, bottom.width, 36);
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    status_line_ = new QLabel(bar);
     status_line_->setObjectName(QStringLiteral("状态行"));
-    status_line_->setGeometry(top.left, bottom.top + bottom.height + 4, bottom.width, 36);
     status_line_->setWordWrap(true);
     status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_line_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(status_line_);
 }
 
 void GameView::build_control(const Control& control) {

@@ -8,7 +8,10 @@ opening of a new game with real key presses:
   ends on the plot box;
 - a step typed into the scene box shows a notification-role object that carries the
   new place's name, within 2 s;
-- Down in the scene box moves its caret (it can be read line by line).
+- Down in the scene box moves its caret (it can be read line by line);
+- the status line under the boxes is a status bar named 按键提示 whose item reads the
+  keys of the moment when asked, while nothing of it that a reader would speak by itself
+  (a focus, a notification, a text change) comes as the keys change it.
 
 Exit code 0 when all hold; otherwise each failure is printed with what was seen.
 """
@@ -41,8 +44,18 @@ def note(kind, source, detail=0):
         events.append((time.monotonic(), kind, role, name, detail))
 
 
+def in_status_bar(source):
+    try:
+        return source.getRoleName() == "status bar" or (
+            source.parent is not None and source.parent.getRoleName() == "status bar")
+    except Exception:  # the object may be gone already
+        return False
+
+
 def on_event(event):
     kind = event.type
+    if in_status_bar(event.source):
+        note("status " + kind, event.source, event.detail1)
     if kind.startswith("object:state-changed:focused") and event.detail1 == 1:
         note("focus", event.source)
     elif kind.startswith("object:state-changed:showing") and event.detail1 == 1:
@@ -99,6 +112,24 @@ def describe(found):
     return "; ".join(f"{kind} {role} '{name[:40]}'" for _, kind, role, name, _ in found) or "nothing"
 
 
+def status_bar(timeout):
+    """The game window's status bar, as a reader's command for it finds it."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "lanyu":
+                continue
+            found = pyatspi.findDescendant(app, lambda o: o.getRoleName() == "status bar")
+            if found:
+                return found
+        time.sleep(0.25)
+    return None
+
+
+def read_status_bar(bar):
+    return [bar[i].name for i in range(bar.childCount)]
+
+
 def spoken(e):
     return (e[1] == "showing" and e[2] == "notification") or e[1] == "announcement"
 
@@ -142,7 +173,7 @@ def play(program, log):
         print("note: other focus events:", describe(lists), flush=True)
 
     # Close the prologue; the scene box takes the keys.
-    start = time.monotonic()
+    start = status_start = time.monotonic()
     key("Escape")
     if not wait_for(start, lambda e: e[1] == "focus" and e[3] == "场景", 5):
         fail("Esc on the prologue did not focus the scene box 场景: " + describe(since(start)))
@@ -156,6 +187,30 @@ def play(program, log):
     else:
         fail("no notification with the new place 街道 within %.0f s of f: %s"
              % (STEP_TIMEOUT, describe(since(start))))
+
+    # The keys of the street are read from the status bar when asked; as they changed,
+    # nothing of the status bar came that a reader speaks by itself: its item only
+    # renamed itself, and a reader speaks a new name only of the object in focus.
+    bar = status_bar(2)
+    if not bar:
+        fail("the window has no status bar")
+    else:
+        items = read_status_bar(bar)
+        print("status bar %s: %s" % (bar.name, items), flush=True)
+        if bar.name != "按键提示":
+            fail("the status bar is named '%s', not 按键提示" % bar.name)
+        if not any("F1～F5 侧栏" in item for item in items):
+            fail("the status bar's items do not read the scene box's keys: %s" % items)
+    heard = [e for e in since(status_start) if e[1].startswith("status")]
+    renamed = [e for e in heard if e[2] == "label"
+               and e[1].startswith("status object:property-change:accessible-name")]
+    noise = [e for e in heard if e not in renamed]
+    print("from the status bar:", describe(heard), flush=True)
+    if not renamed:
+        fail("the status line never changed between the prologue and the street: "
+             + describe(heard))
+    if noise:
+        fail("the status bar sent what a reader speaks by itself: " + describe(noise))
 
     # Down moves the caret in the scene box: its lines can be read one by one.
     start = time.monotonic()
@@ -175,10 +230,12 @@ def main():
     for attempt in range(10):  # the accessibility bus starts on first use
         try:
             pyatspi.Registry.registerEventListener(
-                on_event, "object:state-changed:focused", "object:state-changed:showing",
-                "object:text-caret-moved", "object:announcement",
+                on_event, "object:state-changed", "object:text-caret-moved",
+                "object:announcement",
                 # As a screen reader does: without it the bus keeps names it has read.
-                "object:property-change:accessible-name")
+                "object:property-change",
+                # Everything a reader may speak, to hear whether the status bar sends it.
+                "object:state-changed", "object:text-changed")
             registered = True
             break
         except Exception as error:  # noqa: BLE001 - any failure to reach the bus

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -140,6 +141,34 @@ TEST_F(ReaderTest, ArrowKeysReadTheSceneBoxLineByLineAndNeverReachTheGame) {
     game.ui.set_content(C::文字编辑框, "街道：\r\n面向东；");
     view.sync();
     EXPECT_EQ(box->textCursor().position(), 0);
+}
+
+// The status line is a status bar named 按键提示 whose one item is the line: a reader
+// reads it when asked (its command for a window's status bar), and nothing of it is said
+// through the game's lines as the keys change it. (That the reader is not sent anything
+// it would speak by itself is heard on the accessibility bus, in the AT-SPI test.)
+TEST_F(ReaderTest, TheStatusLineIsAStatusBarReadWhenAsked) {
+    QLabel& line = view.status_label();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(line.parentWidget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), "按键提示");
+    EXPECT_EQ(line.parentWidget()->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* item = nullptr;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (bar->child(i)->object() == &line) item = bar->child(i);
+    ASSERT_NE(item, nullptr) << "the line is no item of the status bar";
+
+    explore("风云的家：\r\n东，街道");
+    const QString scene_keys = line.text();
+    QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F2);
+    EXPECT_NE(line.text(), scene_keys);
+    EXPECT_EQ(item->text(QAccessible::Name), line.text()) << "read as it is now";
+    QTest::keyClick(view.widget(C::物品列表框), Qt::Key_Escape);
+    spoken();
+    EXPECT_EQ(item->text(QAccessible::Name), scene_keys);
+    for (const QString& said : announcer->history())
+        EXPECT_FALSE(said.contains("侧栏")) << said.toStdString();
 }
 
 TEST_F(ReaderTest, TheStoryLogKeepsEveryLineAndIsSearchedFromTheKeyboard) {

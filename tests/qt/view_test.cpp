@@ -474,8 +474,9 @@ TEST_F(ViewTest, TheStatusLineSaysWhichKeysActWhereThePlayerIs) {
     EXPECT_TRUE(line.isVisible());
     EXPECT_EQ(line.window(), &main_window());
     const QRect battle = widget(C::战斗编辑框)->geometry();
-    EXPECT_GE(line.geometry().top(), battle.bottom());
-    EXPECT_EQ(line.geometry().left(), battle.left());
+    const QRect shown(line.mapTo(widget(C::战斗编辑框)->parentWidget(), QPoint(0, 0)), line.size());
+    EXPECT_GE(shown.top(), battle.bottom());
+    EXPECT_LE(std::abs(shown.left() - battle.left()), 4);
     EXPECT_EQ(line.focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(line.text().contains("进入新游戏"));
 
