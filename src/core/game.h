@@ -29,6 +29,10 @@ public:
     GameState& state;
     UiModel ui;
     Random rng;
+    // What the skill list was last checked against (a digest of the hero, the chapter's
+    // progress and the companions): the refresh after every event scans the thousand
+    // skills again only when it changed. Memory of the view, not of the game.
+    std::uint64_t skill_list_inputs = 0;
     // What the player hears; not part of the game state (never saved, never dumped).
     Speech speech;
 

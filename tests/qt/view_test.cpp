@@ -462,6 +462,13 @@ TEST_F(ViewTest, SecondaryWindowsOpenCentredAndEscClosesShopAndAbout) {
     EXPECT_FALSE(about.isVisible());
     EXPECT_FALSE(game.ui.window(W::AboutWindow).open);
 
+    view.action(MenuId::进入新游戏)->trigger();
+    FormWindow& creation = view.window(W::CreationWindow);
+    ASSERT_TRUE(creation.isVisible());
+    EXPECT_LE((creation.frameGeometry().center() - middle).manhattanLength(), 4);
+    creation.close();
+    ASSERT_FALSE(creation.isVisible());
+
     explore();
     game.state.shop_table[1].name = "药店";
     game.state.shop_table[1].items_offered[1] = 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,30 @@ const SideList& side_list(ControlId list) {
     return side_lists[0];
 }
 
+// A digest of everything the skill list is drawn from but the catalog itself, which
+// changes only when a game is set up (and the set-up fills the list): the hero's level,
+// kind, stats, name and keys, the chapter's progress, the companions and their keys.
+std::uint64_t skill_list_digest(const GameState& state) {
+    std::uint64_t digest = 14695981039346656037u; // FNV-1a
+    const auto mix = [&](std::uint64_t value) {
+        digest ^= value;
+        digest *= 1099511628211u;
+    };
+    const Character& hero = state.hero;
+    for (int value : {hero.level, hero.sex, hero.race, hero.phys_attack, hero.phys_defense,
+                      hero.spell_attack, hero.spell_defense, hero.agility, hero.speed, hero.wisdom,
+                      state.chapter, state.progress_1, state.progress_2, state.progress_3})
+        mix(static_cast<std::uint32_t>(value));
+    for (char c : hero.name) mix(static_cast<unsigned char>(c));
+    for (int skill : hero.battle_skills) mix(static_cast<std::uint32_t>(skill));
+    for (const Character& companion : state.companions) {
+        mix(static_cast<std::uint32_t>(companion.level));
+        for (char c : companion.name) mix(static_cast<unsigned char>(c));
+        for (int skill : companion.battle_skills) mix(static_cast<std::uint32_t>(skill));
+    }
+    return digest;
+}
+
 // The row to choose again after a list was filled anew: the one with the value chosen
 // before, else the row now in its place (or the last row, when it was the last).
 int row_to_keep(const Game& game, ControlId list, int row, int value) {
@@ -310,6 +335,12 @@ void refill_keeping_choice(Game& game, ControlId list) {
 void refresh_lists(Game& game) {
     for (const SideList& side : side_lists) {
         const Control& control = game.ui.control(side.list);
+        if (side.list == C::技能列表框) {
+            // The skill list is the one dear to build; its inputs are cheap to compare.
+            const std::uint64_t inputs = skill_list_digest(game.state);
+            if (inputs == game.skill_list_inputs) continue;
+            game.skill_list_inputs = inputs;
+        }
         if (side.rows(game.state) == control.rows) continue;
         if (control.enabled) {
             // The open panel keeps the player's row, and shows it as it is now.

@@ -80,6 +80,9 @@ void reset_for_new_game(Game& game) {
     clear_chapter(game);
     reset_party(game);
     init_settings(game);
+    // A new game has no file of its own yet: its first 保存 asks for a name instead of
+    // writing over the game that was loaded before it.
+    game.ui.set_content(C::存取通用对话框, "");
 }
 
 void put_away_running_game(Game& game) {
