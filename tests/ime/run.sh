@@ -12,16 +12,43 @@ if [ "${1:-}" != --inside ]; then
     done
     [ -x /usr/libexec/ibus-engine-libpinyin ] ||
         { echo "FAIL: the pinyin engine is missing (package ibus-libpinyin)"; exit 1; }
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --inside "$probe"
+    # Two X servers started at the same moment (tests run side by side) can pick the same
+    # display number, and one fails to start: a run that never got inside is tried again.
+    inside=$(mktemp "${TMPDIR:-/tmp}/lanyu-ime-inside-XXXXXX")
+    trap 'rm -f "$inside"' EXIT
+    for attempt in 1 2 3; do
+        rm -f "$inside"
+        status=0
+        xvfb-run -a -s "-screen 0 1280x1024x24" \
+            dbus-run-session -- "$0" --inside "$probe" "$inside" || status=$?
+        [ -e "$inside" ] && exit "$status"
+        echo "the X server or the D-Bus session did not start (try $attempt)"
+        sleep "$attempt"
+    done
+    echo "FAIL: no X server with a D-Bus session could be started"
+    exit 1
 fi
 probe=$2
+: >"$3"
 
 home=$(mktemp -d "${TMPDIR:-/tmp}/lanyu-ime-XXXXXX")
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache"
 export XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+daemon=""
+# The daemon and its engine write their files as they end: the home folder goes once
+# they have gone.
 finish() {
-    ibus exit >/dev/null 2>&1 || true
+    if [ -n "$daemon" ]; then
+        parts="$daemon $(pgrep -P "$daemon" || true)"
+        ibus exit >/dev/null 2>&1 || kill "$daemon" 2>/dev/null || true
+        for i in $(seq 50); do
+            running=""
+            for part in $parts; do kill -0 "$part" 2>/dev/null && running=yes; done
+            [ -z "$running" ] && break
+            sleep 0.2
+        done
+    fi
     rm -rf "$home"
 }
 trap finish EXIT
@@ -30,14 +57,17 @@ trap finish EXIT
 # after 20 s is started once more.
 started=""
 for attempt in 1 2; do
-    ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable \
-        >"$home/ibus-daemon.log" 2>&1 || true
+    ibus-daemon --replace --panel=disable --emoji-extension=disable \
+        >"$home/ibus-daemon.log" 2>&1 &
+    daemon=$!
     for i in $(seq 40); do
         if ibus list-engine >/dev/null 2>&1; then started=yes; break; fi
+        kill -0 "$daemon" 2>/dev/null || break
         sleep 0.5
     done
     [ -n "$started" ] && break
     echo "ibus-daemon is not answering after 20 s (try $attempt)"
+    kill "$daemon" 2>/dev/null || true
 done
 if [ -z "$started" ]; then
     echo "FAIL: ibus-daemon did not start; its log:"
