@@ -44,6 +44,14 @@ CommandBox::CommandBox(ControlId id, WidgetEvents& events, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+QVariant CommandBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // An input method asks the box with the focus whether it takes composed text before it
+    // holds a key back, and a text box says yes whatever its attribute says: with ibus
+    // running, the hero's commands came out as pinyin and never reached the game.
+    if (query == Qt::ImEnabled) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
 void CommandBox::show_text(std::string_view content) {
     // Setting the same text again would scroll the box back to its top.
     if (content == shown_) return;

@@ -28,6 +28,8 @@ public:
     Program();
 
     GameView& view() { return view_; }
+    // The game itself, for the probes that set a game up as the script driver's hooks do.
+    Game& game() { return game_; }
     Announcer& announcer() { return *announcer_; }
     StoryLog& story_log() { return *story_log_; }
     ViewOptions& view_options() { return *view_options_; }

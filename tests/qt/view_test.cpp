@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,6 +224,25 @@ TEST_F(ViewTest, SpaceInTheSceneBoxIsACommandAndNeverScrollsOrTypes) {
     EXPECT_EQ(game.state.return_control, C::文字编辑框) << "the key reached the game";
     EXPECT_EQ(game.ui.control(C::文字编辑框).content, page);
     EXPECT_TRUE(box->toPlainText().startsWith("第1行\n"));
+}
+
+TEST_F(ViewTest, TheCommandBoxesTakeNoInputMethod) {
+    // An input method asks the focused widget this before it holds a key back as part of a
+    // syllable. An enabled text box said yes whatever its attribute said, and with ibus
+    // running the hero's steps came out as pinyin.
+    const auto takes_input_method = [](QWidget* box) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    for (const ControlId box : {C::文字编辑框, C::战斗编辑框, C::情节编辑框}) {
+        game.ui.set_enabled(box, true);
+        focus_control(game, box);
+        view.sync();
+        ASSERT_TRUE(widget(box)->isEnabled());
+        EXPECT_FALSE(takes_input_method(widget(box))) << control_name(box);
+    }
+    EXPECT_TRUE(takes_input_method(widget(C::数量编辑框))) << "a box for typing text still does";
 }
 
 TEST_F(ViewTest, MenuShortcutsWorkFromTheSceneBox) {

@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
     lanyu::soak::Tally total;
     int status = 0;
     const auto began = std::chrono::steady_clock::now();
-    std::printf("%-26s %5s %8s %8s %7s %6s %6s %7s %6s %6s %6s %6s %7s %8s\n", "start", "seed",
-                "events", "taken", "battles", "shops", "plots", "riddles", "saves", "unsaved",
-                "loads", "refused", "setups", "slowest");
+    std::printf("%-26s %5s %8s %8s %7s %8s %6s %6s %7s %6s %6s %6s %6s %7s %8s\n", "start", "seed",
+                "events", "taken", "battles", "fighting", "shops", "plots", "riddles", "saves",
+                "unsaved", "loads", "refused", "setups", "slowest");
     for (const auto& start : lanyu::soak::starts(saves)) {
         if (!only.empty() && start.name != only) continue;
         for (long seed = first; seed <= last && status == 0; ++seed) {
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
             const auto out = lanyu::soak::run(start, options);
             const auto& t = out.tally;
             std::printf(
-                "%-26s %5ld %8ld %8ld %7ld %6ld %6ld %7ld %6ld %6ld %6ld %6ld %7ld %6.1fms\n",
-                start.name.c_str(), seed, t.events, t.accepted, t.battles, t.shops, t.plots,
-                t.riddles, t.saves, t.failed_saves, t.loads, t.refused_loads, t.setups,
+                "%-26s %5ld %8ld %8ld %7ld %8ld %6ld %6ld %7ld %6ld %6ld %6ld %6ld %7ld %6.1fms\n",
+                start.name.c_str(), seed, t.events, t.accepted, t.battles, t.battle_events, t.shops,
+                t.plots, t.riddles, t.saves, t.failed_saves, t.loads, t.refused_loads, t.setups,
                 t.slowest_ms);
             std::fflush(stdout);
             total.add(t);
@@ -77,11 +77,13 @@ int main(int argc, char** argv) {
     fs::remove_all(folder, ignored);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("total: %ld events (%ld taken), %ld battles, %ld shops, %ld plot boxes, %ld "
+    std::printf("total: %ld events (%ld taken), %ld battles (%ld events in a fight), %ld shops, "
+                "%ld plot boxes, %ld "
                 "riddles, %ld saves (%ld failed), %ld loads (%ld refused), %ld set-ups, %ld "
                 "restarts, %ld dialogs; slowest event %.1f ms; %.0f s\n",
-                total.events, total.accepted, total.battles, total.shops, total.plots,
-                total.riddles, total.saves, total.failed_saves, total.loads, total.refused_loads,
-                total.setups, total.restarts, total.dialogs, total.slowest_ms, seconds);
+                total.events, total.accepted, total.battles, total.battle_events, total.shops,
+                total.plots, total.riddles, total.saves, total.failed_saves, total.loads,
+                total.refused_loads, total.setups, total.restarts, total.dialogs, total.slowest_ms,
+                seconds);
     return status;
 }

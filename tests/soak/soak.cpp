@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "keyboard.h"
+#include "quiet_host.h"
 #include "save/save.h"
 #include "script.h"
 #include "state/catalog_records.h"
@@ -208,12 +209,16 @@ std::string utf8(char32_t ch) {
 }
 
 // Makes one random event, aimed mostly where the player's attention is and sometimes
-// anywhere at all.
+// anywhere at all. A player who hunts fights gives every other event to the box in front
+// of him: steps in the scene box, blows and Space in the battle box.
 class Player {
 public:
-    Player(const Game& game, std::mt19937_64& random) : game_(game), random_(random) {}
+    Player(const Game& game, std::mt19937_64& random, Hunt hunt)
+        : game_(game), random_(random), hunt_(hunt) {}
 
     Command next() {
+        if (hunt_ == Hunt::fights && pick(2) == 0)
+            if (auto command = hunting()) return *command;
         const int roll = pick(100);
         if (roll < 34) return typed();
         if (roll < 56) return key();
@@ -250,6 +255,35 @@ private:
 
     static std::string name(ControlId id) { return std::string(control_name(id)); }
 
+    static Command key_on(ControlId control, KeyPress pressed) {
+        Command c = command(Verb::key, "key " + name(control) + " " + key_text(pressed));
+        c.control = control;
+        c.key = pressed;
+        return c;
+    }
+
+    static Command typed_into(ControlId control, std::string text) {
+        Command c = command(Verb::type, "type " + name(control) + " " + text);
+        c.control = control;
+        c.value = std::move(text);
+        return c;
+    }
+
+    std::optional<Command> hunting() {
+        const ControlId focused = game_.ui.focus().control;
+        std::string_view commands;
+        if (focused == C::文字编辑框) commands = "fscefscegrvxw";
+        if (focused == C::战斗编辑框) commands = "uiojkl123  ";
+        if (focused == C::none) return std::nullopt;
+        // Out of a panel or a page, back to the box.
+        if (commands.empty() && game_.ui.control(focused).window == WindowId::MainWindow)
+            return key_on(focused, KeyPress{key::escape, no_modifier});
+        if (commands.empty()) return std::nullopt;
+        const char ch = commands[static_cast<std::size_t>(pick(static_cast<int>(commands.size())))];
+        if (ch == ' ') return key_on(focused, KeyPress{key::space, no_modifier});
+        return typed_into(focused, std::string(1, ch));
+    }
+
     Command typed() {
         // Commands of the scene and battle boxes, digits, other letters, Chinese and
         // punctuation.
@@ -260,10 +294,7 @@ private:
             U'q', U'z', U'你', U'龙', U'岚', U'，', U'。', U'.', U',', U'!', U'?', U'/', U'~'};
         const ControlId control = target();
         const char32_t ch = any(characters);
-        Command c = command(Verb::type, "type " + name(control) + " " + utf8(ch));
-        c.control = control;
-        c.value = utf8(ch);
-        return c;
+        return typed_into(control, utf8(ch));
     }
 
     Command key() {
@@ -277,10 +308,7 @@ private:
             no_modifier, no_modifier, no_modifier, no_modifier, no_modifier, shift, ctrl, alt};
         const KeyPress pressed{any(codes), any(modifiers)};
         const ControlId control = target();
-        Command c = command(Verb::key, "key " + name(control) + " " + key_text(pressed));
-        c.control = control;
-        c.key = pressed;
-        return c;
+        return key_on(control, pressed);
     }
 
     Command click() {
@@ -363,14 +391,12 @@ private:
         static constexpr std::array<const char*, 10> texts{"1",   "2",  "5",   "99",          "0",
                                                            "100", "-3", "abc", "99999999999", "7"};
         const std::string text = any(texts);
-        Command c = command(Verb::type, "type " + name(C::数量编辑框) + " " + text);
-        c.control = C::数量编辑框;
-        c.value = text;
-        return c;
+        return typed_into(C::数量编辑框, text);
     }
 
     const Game& game_;
     std::mt19937_64& random_;
+    Hunt hunt_;
 };
 
 // ---- the invariants ----
@@ -544,12 +570,66 @@ struct Watch {
     }
 };
 
+// Answers a start's commands when a start is looked at before it runs: no log, no answers.
+class NullConsole final : public script::Console {
+public:
+    void queue(Answer) override {}
+    void emit(const std::string&) override {}
+};
+
+struct Place {
+    int x, y, z;
+};
+
+// Where a wandering party meets the most fights in the game that `lines` makes: the open
+// square with the most encounter squares on it and beside it. Random steps seldom find
+// the few squares of a chapter that hold encounters; from here almost every step does.
+std::optional<Place> encounter_ground(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const auto parsed = script::parse_script(text);
+    if (!std::holds_alternative<script::Script>(parsed)) return std::nullopt;
+    QuietHost host;
+    Game game(host, 1);
+    game.start();
+    game.window_activated(WindowId::MainWindow);
+    NullConsole console;
+    for (const Command& c : std::get<script::Script>(parsed).commands)
+        script::run_command(game, console, c);
+    const GameState& s = game.state;
+    const auto open = [&](int x, int y, int z) {
+        const MapCell& cell = cell_at(s, x, y, z);
+        return can_enter(cell) && !is_locked(s, cell);
+    };
+    const auto fights = [&](int x, int y, int z) {
+        const int code = cell_at(s, x, y, z).event_code;
+        return open(x, y, z) && code >= 1 && code <= 20 && s.formation_table[code].members[1] >= 1
+                   ? 1
+                   : 0;
+    };
+    std::optional<Place> best;
+    int best_score = 0;
+    for (int z = 1; z <= 15; ++z)
+        for (int y = 2; y <= 99; ++y)
+            for (int x = 2; x <= 99; ++x) {
+                if (!open(x, y, z)) continue;
+                const int score = fights(x, y, z) + fights(x + 1, y, z) + fights(x - 1, y, z) +
+                                  fights(x, y + 1, z) + fights(x, y - 1, z);
+                if (score > best_score) {
+                    best_score = score;
+                    best = Place{x, y, z};
+                }
+            }
+    return best;
+}
+
 } // namespace
 
 void Tally::add(const Tally& o) {
     events += o.events;
     accepted += o.accepted;
     battles += o.battles;
+    battle_events += o.battle_events;
     shops += o.shops;
     plots += o.plots;
     riddles += o.riddles;
@@ -580,6 +660,17 @@ std::vector<Start> starts(const fs::path& saves) {
             lines.push_back("key 情节编辑框 Esc");
         }
         list.push_back({"chapter " + std::to_string(chapter), lines});
+        // Wandering where the chapter's encounters are, as a player who goes looking for
+        // fights does.
+        if (const auto ground = encounter_ground(lines)) {
+            std::vector<std::string> there = lines;
+            for (const auto& [axis, value] :
+                 {std::pair{"x", ground->x}, std::pair{"y", ground->y}, std::pair{"z", ground->z}})
+                there.push_back("set pos_" + std::string(axis) + " " + std::to_string(value));
+            there.push_back("call refresh_scene");
+            list.push_back(
+                {"encounters in chapter " + std::to_string(chapter), there, Hunt::fights});
+        }
         // The first story fight of the chapter, its first shop and its first riddle, as
         // the squares that hold them start them.
         const std::string in_chapter = " in chapter " + std::to_string(chapter);
@@ -648,7 +739,7 @@ Outcome run(const Start& start, const Options& options) {
 
         // A start that ends the game (the finished game's save) has nothing more to play.
         if (!game.running()) break;
-        Player player(game, random);
+        Player player(game, random, start.hunt);
         while (game.running() && tally.events < options.events) {
             const Command event = player.next();
             host.begin_event();
@@ -659,6 +750,7 @@ Outcome run(const Start& start, const Options& options) {
                     .count();
             ++tally.events;
             if (accepted) ++tally.accepted;
+            if (game.state.in_battle == 1) ++tally.battle_events;
             tally.slowest_ms = std::max(tally.slowest_ms, ms);
             tally.dialogs += host.dialogs;
             tally.setups += host.setups;

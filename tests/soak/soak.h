@@ -10,21 +10,28 @@
 
 namespace lanyu::soak {
 
+// What the random player is after: anything at all, or fights (half the events are then
+// steps in the scene box and blows in the battle box).
+enum class Hunt { anything, fights };
+
 // Where a run begins: a new game, the set-up of a chapter, a fight, or a saved game.
 struct Start {
     std::string name;
     std::vector<std::string> script; // how the game gets there, as lanyu-script lines
+    Hunt hunt = Hunt::anything;
 };
 
 // The starting points: a new game, each chapter's set-up as the game reaches it (a new
-// game, then the move to the next chapter as often as it takes), a fight in each
-// chapter, and every save file found in `saves` (loaded through the load command).
+// game, then the move to the next chapter as often as it takes), a fight, a shop and a
+// riddle in each chapter, a hunt for fights where each chapter's encounters are, and
+// every save file found in `saves` (loaded through the load command).
 std::vector<Start> starts(const std::filesystem::path& saves);
 
 struct Tally {
     long events = 0;
     long accepted = 0; // events the game took (the rest were refused as a window refuses)
     long battles = 0;
+    long battle_events = 0; // events that left a fight on
     long shops = 0;
     long plots = 0;
     long riddles = 0;
