@@ -340,7 +340,7 @@ constexpr std::array squares{
     // The ravine.
     Square{.at = {12, 12, 5}, .area_code = 1220, .detail = "藤索从崖顶垂下来，正好垂到这块石台上。"},
     Square{.at = {12, 11, 5}, .detail = "石台往东便是深谷，谷底隐约有什么东西在发光。"},
-    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间卧着一只落满苔藓的丹匣。"},
+    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间卧着一只落满苔藓的丹匣。西边的石台就在头顶，纵身一跳便上得去。"},
 };
 // clang-format on
 
