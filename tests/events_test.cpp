@@ -175,9 +175,11 @@ TEST_F(Events, ATreasureGivesOnceAndAgainAfterItsRefillClock) {
     EXPECT_EQ(host.sounds, Sounds{"gain"});
     EXPECT_EQ(host.messages, Messages{"橱柜|找到了金币和药。"});
 
+    host.said.clear();
     act_on(8);
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.said, std::vector<std::string>{"橱柜里什么也没有。"}) << "heard, not shown";
     EXPECT_EQ(game.state.gold, 5);
 
     game.state.gear_catalog[12].level = 3;

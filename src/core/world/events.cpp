@@ -124,7 +124,11 @@ void spring_trap(Game& game, int n) {
 void open_treasure(Game& game, int n) {
     GameState& state = game.state;
     TreasureDef& treasure = state.treasure_table[n];
-    if (treasure.available != 1) return;
+    if (treasure.available != 1) {
+        // An emptied chest gives no sound and no box; a listener still hears why.
+        game.speech.say(treasure.name + "里什么也没有。");
+        return;
+    }
     treasure.available = 0;
     play_content_sound(game, treasure.sound);
     message(game, treasure.message, treasure.name);
