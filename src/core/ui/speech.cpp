@@ -14,9 +14,26 @@ namespace {
 // Chinese punctuation that already makes a pause, so a line break after it adds none.
 constexpr std::array<std::string_view, 8> pauses{"。", "！", "？", "；", "：", "，", "、", "…"};
 
+// Closing quotes and brackets: a pause or an end just inside one still counts, as in
+// 吧！” or 上。）
+constexpr std::array<std::string_view, 6> closers{"”", "’", "」", "』", "）", ")"};
+
+std::string_view without_closers(std::string_view text) {
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::string_view closer : closers)
+            if (text.ends_with(closer)) {
+                text.remove_suffix(closer.size());
+                stripped = true;
+            }
+    }
+    return text;
+}
+
 bool ends_in_pause(const std::string& text) {
+    const std::string_view inner = without_closers(text);
     for (std::string_view mark : pauses)
-        if (text.ends_with(mark)) return true;
+        if (inner.ends_with(mark)) return true;
     return false;
 }
 
@@ -58,9 +75,10 @@ std::string spoken(std::string_view text) {
 
 std::string sentence(std::string text) {
     // A few game texts end in a narrow "!" or "?", which says the same as the wide one.
-    constexpr std::array<std::string_view, 5> ends{"。", "！", "？", "!", "?"};
+    constexpr std::array<std::string_view, 6> ends{"。", "！", "？", "!", "?", "…"};
+    const std::string_view inner = without_closers(text);
     const bool ended = std::any_of(ends.begin(), ends.end(),
-                                   [&](std::string_view end) { return text.ends_with(end); });
+                                   [&](std::string_view end) { return inner.ends_with(end); });
     if (!text.empty() && !ended) text += "。";
     return text;
 }
