@@ -25,9 +25,10 @@ TEST(Spoken, LineBreaksBecomePausesAndAwkwardSignsBecomeWords) {
         {"数量必须在1~100之间！", "数量必须在1至100之间！"},
         {"吟道：\r\n　　青锋未尽平生志，\r\n　　一缕残魂", "吟道：青锋未尽平生志，一缕残魂"},
         {"游戏过关!\r\n尽请期待,谢谢!", "游戏过关！尽请期待，谢谢！"},
-        // a closing quote or bracket after a pause: still a pause
-        {"你去试试吧！”\r\n（悬石在崖顶上。）", "你去试试吧！”（悬石在崖顶上。）"},
-        {"他说：“来了”\r\n走吧", "他说：“来了”，走吧"}, // a quote that ends in no pause
+        // a sentence ended inside quotes or brackets is a pause: no comma after them
+        {"A说：“是B打破的。”\r\nB说：“不是我。”", "A说：“是B打破的。”B说：“不是我。”"},
+        {"“断了他一条后路！”\r\n（犬舍在西南角。）", "“断了他一条后路！”（犬舍在西南角。）"},
+        {"上联是“二三四五”\r\n下联", "上联是“二三四五”，下联"}, // a quoted word is no pause
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(spoken(c.text), c.heard) << c.text;
@@ -57,9 +58,12 @@ TEST(Spoken, ASentenceEndsInAFullStopUnlessItEndsAlready) {
         {"前方是山崖。", "前方是山崖。"},
         {"野猪没有受伤!", "野猪没有受伤!"}, // the narrow mark the battle box writes
         {"谁？", "谁？"},
-        {"念叨：“八卦之象也……”", "念叨：“八卦之象也……”"}, // ended inside the quote
-        {"他说：“好！”", "他说：“好！”"},
-        {"（往北就是山口）", "（往北就是山口）。"}, // brackets around no end
+        // the quote or bracket closes a sentence that has ended already
+        {"小男孩问：“你见过将军吗？”", "小男孩问：“你见过将军吗？”"},
+        {"钱大夫说：“诊金八十。”", "钱大夫说：“诊金八十。”"},
+        {"（客店在京一街西头。）", "（客店在京一街西头。）"},
+        {"上联是“二三四五”", "上联是“二三四五”。"},       // a quoted word ends no sentence
+        {"念叨：“八卦之象也……”", "念叨：“八卦之象也……”"}, // trailing off ends it too
         {"", ""},
     };
     for (const auto& [text, heard] : cases) EXPECT_EQ(sentence(text), heard) << text;

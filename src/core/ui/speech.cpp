@@ -14,18 +14,19 @@ namespace {
 // Chinese punctuation that already makes a pause, so a line break after it adds none.
 constexpr std::array<std::string_view, 8> pauses{"。", "！", "？", "；", "：", "，", "、", "…"};
 
-// Closing quotes and brackets: a pause or an end just inside one still counts, as in
-// 吧！” or 上。）
+// Closing quotes and brackets: a sentence that ends inside them has ended, so
+// “……有三头六臂？” needs no full stop after it and a line break after it no comma.
 constexpr std::array<std::string_view, 6> closers{"”", "’", "」", "』", "）", ")"};
 
 std::string_view without_closers(std::string_view text) {
     for (bool stripped = true; stripped;) {
         stripped = false;
-        for (std::string_view closer : closers)
+        for (std::string_view closer : closers) {
             if (text.ends_with(closer)) {
                 text.remove_suffix(closer.size());
                 stripped = true;
             }
+        }
     }
     return text;
 }
@@ -74,7 +75,8 @@ std::string spoken(std::string_view text) {
 }
 
 std::string sentence(std::string text) {
-    // A few game texts end in a narrow "!" or "?", which says the same as the wide one.
+    // A few game texts end in a narrow "!" or "?", which says the same as the wide one;
+    // a sentence trailing off in an ellipsis has ended too.
     constexpr std::array<std::string_view, 6> ends{"。", "！", "？", "!", "?", "…"};
     const std::string_view inner = without_closers(text);
     const bool ended = std::any_of(ends.begin(), ends.end(),

@@ -14,10 +14,12 @@ namespace lanyu {
 class Game;
 class Host;
 
-// A game text as it is spoken: its line breaks become pauses, and the few signs a
-// voice stumbles on become words.
+// A game text as it is spoken: its line breaks become pauses (none after a mark that
+// pauses already, even inside a closing quote or bracket), and the few signs a voice
+// stumbles on become words.
 std::string spoken(std::string_view text);
-// The text as a sentence of its own: a full stop is added unless it ends in one.
+// The text as a sentence of its own: a full stop is added unless it ends in one, also
+// where the one it ends in stands inside a closing quote or bracket.
 std::string sentence(std::string text);
 
 class Speech {

@@ -221,7 +221,7 @@ constexpr std::array squares{
     // Houses and shops, north to south.
     Square{.at = {5, 57, 6}, .detail = "屋里住着一位老裁缝，正眯着眼睛穿针。"},
     Square{.at = {5, 54, 6}, .detail = "这家人上街看热闹去了，屋里只有一只花猫在打盹。"},
-    Square{.at = {10, 52, 6}, .event = 810, .detail = "路北有户人家，柴门半掩，门框上贴着一副对联。"},
+    Square{.at = {10, 52, 6}, .event = 810, .detail = "路南有户人家，柴门半掩，门框上贴着一副对联。"},
     Square{.at = {7, 51, 6}, .detail = "一个绣娘坐在窗下绣花，头也不抬：“客官找谁？”"},
     Square{.at = {10, 51, 6}, .detail = "屋里四壁空空，只有一张书桌，桌上堆着旧书。"},
     Square{.at = {10, 50, 6}, .event = 811, .detail = "屋里的小床上，秀才的小女儿正抱着布偶睡得香甜。", .needs = {.progress_4 = 1}},
@@ -291,7 +291,7 @@ constexpr std::array squares{
     Square{.at = {7, 24, 6}, .detail = "西边便是西谷，入夜常能听见谷里传出犬吠声。"},
 
     Square{.at = {14, 23, 6}, .detail = "屋里的猎户正在修补一张破网：“西谷的狗，连老虎都怕。”"},
-    Square{.at = {4, 22, 6}, .event = 604, .detail = "犬舍里臭气熏天，一排木笼子空空荡荡。", .needs = {.progress_5 = 2}},
+    Square{.at = {4, 22, 6}, .event = 604, .detail = "犬舍里臭气熏天，地上满是爪印和抓痕。", .needs = {.progress_5 = 2}},
     Square{.at = {3, 22, 6}, .needs = {.progress_5 = 2}},
     Square{.at = {10, 22, 6}, .event = 1},
     Square{.at = {3, 21, 6}, .event = 605, .detail = "犬舍深处有一口大铁锅，锅底下的柴火还在冒烟。", .needs = {.progress_5 = 2}},
@@ -340,7 +340,7 @@ constexpr std::array squares{
     // The ravine.
     Square{.at = {12, 12, 5}, .area_code = 1220, .detail = "藤索从崖顶垂下来，正好垂到这块石台上。"},
     Square{.at = {12, 11, 5}, .detail = "石台往东便是深谷，谷底隐约有什么东西在发光。"},
-    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间卧着一只落满苔藓的丹匣。"},
+    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间卧着一只落满苔藓的丹匣。西边的石台就在头顶，纵身一跳便上得去。"},
 };
 // clang-format on
 

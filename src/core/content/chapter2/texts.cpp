@@ -85,7 +85,7 @@ void write_scenes(GameState& state, const Voice& v) {
          "最爱拿难题考人，他那道彩旗题，京城里没几个人答得上来！”",
          "众人哄笑起来。" + v.hero +
              "望了望南边高高的城楼，心想：不如就从那里试起。\r\n"
-             "（城墙夹道东头有石阶通往城墙顶，城楼就在城门正上方。）"});
+             "（城门东边的城墙夹道里有石阶通往城墙顶，城楼就在城门正上方。）"});
     // Scene 6: the flag in the fog on the gate tower.
     write_pages(
         state.dialogue_texts[6],
@@ -138,7 +138,7 @@ void write_scenes(GameState& state, const Voice& v) {
     // Scene 10: the poor scholar's door couplet.
     write_pages(
         state.dialogue_texts[10],
-        {"京三街北边有户人家，柴门半掩，门框上贴着一副褪了色的对联。上联是“二三四五”，下联是"
+        {"京三街南边有户人家，柴门半掩，门框上贴着一副褪了色的对联。上联是“二三四五”，下联是"
          "“六七八九”，横批是“南北”。",
          "一个穿着补丁长衫的书生迎出来，冲" + v.hero +
              "拱拱手：“在下柳秀才。孔兄差你来的？只是柳某有个怪脾气：进我这门的，得先读懂"
@@ -225,8 +225,8 @@ void write_story_events(GameState& state, const Voice& v) {
                      "一挥手把它赶开，往窝里一摸，摸出一个小布偶来。",
                  "布偶只有巴掌大，是个扎着双髻的小姑娘，一针一线缝得极细，衣角上还绣着一朵小小的"
                  "梅花。",
-                 v.hero + "把布偶小心地揣进怀里，顺着树干滑了下来。\r\n"
-                          "（回京三街柳秀才家，把布偶还给它的主人吧。）"});
+                 v.hero + "把布偶小心地揣进怀里。\r\n"
+                          "（下了树，回京三街柳秀才家，把布偶还给它的主人吧。）"});
     write_pages(doll.wait_pages, {"树梢上的乌鸦窝在风里摇来晃去，老乌鸦冲着" + v.hero +
                                   "呱呱乱叫，像是在护着什么宝贝。"});
     write_pages(doll.done_pages,
