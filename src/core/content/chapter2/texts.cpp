@@ -282,8 +282,8 @@ void write_battle_events(GameState& state, const Voice& v) {
     StoryDef& kennel = state.talk_table[4];
     write_pages(kennel.fire_pages,
                 {"犬舍里臭气熏天，一排排木笼子里关满了魔犬，个个红着眼睛，嘴角淌着涎水。",
-                 "笼门“哐当”一声被撞开，四只魔犬低吼着围了上来，身上的毛根根倒竖。新佑卫门拔出"
-                 "长剑：“来了！”"});
+                 "笼门“哐当”一声被撞开，四只魔犬低吼着围了上来，身上的毛根根倒竖。新佑卫门拔刀"
+                 "在手：“来了！”"});
     write_pages(kennel.wait_pages, {"犬舍里传出阵阵狂吠，木笼子被撞得砰砰直响。"});
     write_pages(kennel.done_pages, {"犬舍里横七竖八躺着魔犬的尸首。"});
 
