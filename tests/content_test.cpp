@@ -2,6 +2,7 @@
 #include "content/checker.h"
 #include "content/loaders.h"
 #include "game.h"
+#include "state_json.h"
 #include "support/fixture_chapter.h"
 #include "support/recording_host.h"
 #include "ui/setup.h"
@@ -48,6 +49,41 @@ TEST_F(Content, EveryChapterIsConsistent) {
         load(chapter);
         EXPECT_EQ(lines(check_chapter(game.state, chapter_promises(game.state, chapter))), "")
             << "chapter " << chapter;
+    }
+}
+
+// The wide space only indents verse: the ear drops it, so inside a line it would run the
+// words on either side together (终章　岚域制作组 heard as one name).
+void find_inner_wide_spaces(const script::Json& value, const std::string& path,
+                            std::vector<std::string>& faults) {
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items())
+            find_inner_wide_spaces(item, path + "." + key, faults);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            find_inner_wide_spaces(value[i], path + "." + std::to_string(i + 1), faults);
+    } else if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        const std::string wide = "　";
+        for (std::size_t at = text.find(wide); at != std::string::npos;
+             at = text.find(wide, at + wide.size())) {
+            const bool indent =
+                at == 0 || text.compare(at - 1, 1, "\n") == 0 ||
+                (at >= wide.size() && text.compare(at - wide.size(), wide.size(), wide) == 0);
+            if (!indent) {
+                faults.push_back(path + ": " + text);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(Content, NoTextHidesAWideSpaceInsideALine) {
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        load(chapter);
+        std::vector<std::string> faults;
+        find_inner_wide_spaces(script::dump_game(game)["dump"]["state"], "state", faults);
+        EXPECT_EQ(lines(faults), "") << "chapter " << chapter;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "story/growth.h"
 #include "support/arena.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lanyu {
@@ -201,12 +202,16 @@ TEST(Companions, TheWalkPuzzle) {
     step(21, 25); // out of order: back to the start
     EXPECT_EQ(a.state.walk_sequence, 0);
 
+    const std::string slab = "冢顶的石板哗啦一声滑向一边，露出了一道向下的石阶。";
+    auto heard = [&] { return std::ranges::count(a.host.said, slab); };
     for (int round = 0; round < 2; ++round) {
         step(21, 25);
         step(21, 23);
         step(23, 23);
+        EXPECT_EQ(heard(), 0) << "round " << round;
         step(23, 25);
     }
+    EXPECT_EQ(heard(), 1); // the sound of the slab has its line
     EXPECT_EQ(a.state.progress_7, 1);
     EXPECT_EQ(a.state.progress_2, 5);
     EXPECT_EQ(a.state.walk_sequence, 0);

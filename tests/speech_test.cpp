@@ -62,7 +62,8 @@ TEST(Spoken, ASentenceEndsInAFullStopUnlessItEndsAlready) {
         {"小男孩问：“你见过将军吗？”", "小男孩问：“你见过将军吗？”"},
         {"钱大夫说：“诊金八十。”", "钱大夫说：“诊金八十。”"},
         {"（客店在京一街西头。）", "（客店在京一街西头。）"},
-        {"上联是“二三四五”", "上联是“二三四五”。"}, // a quoted word ends no sentence
+        {"上联是“二三四五”", "上联是“二三四五”。"},       // a quoted word ends no sentence
+        {"念叨：“八卦之象也……”", "念叨：“八卦之象也……”"}, // trailing off ends it too
         {"", ""},
     };
     for (const auto& [text, heard] : cases) EXPECT_EQ(sentence(text), heard) << text;

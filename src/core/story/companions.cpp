@@ -138,6 +138,8 @@ void party_story_code(Game& game, int code) {
         walk_step(state);
         if (state.walk_sequence == walk_steps) {
             play_sound(game, "shuala");
+            // The slab is heard sliding: say so, for the player who reads rather than listens.
+            game.speech.say("冢顶的石板哗啦一声滑向一边，露出了一道向下的石阶。");
             state.progress_7 = 1;
             state.progress_2 = 5;
             state.walk_sequence = 0;

@@ -75,8 +75,9 @@ std::string spoken(std::string_view text) {
 }
 
 std::string sentence(std::string text) {
-    // A few game texts end in a narrow "!" or "?", which says the same as the wide one.
-    constexpr std::array<std::string_view, 5> ends{"。", "！", "？", "!", "?"};
+    // A few game texts end in a narrow "!" or "?", which says the same as the wide one;
+    // a sentence trailing off in an ellipsis has ended too.
+    constexpr std::array<std::string_view, 6> ends{"。", "！", "？", "!", "?", "…"};
     const std::string_view inner = without_closers(text);
     const bool ended = std::any_of(ends.begin(), ends.end(),
                                    [&](std::string_view end) { return inner.ends_with(end); });

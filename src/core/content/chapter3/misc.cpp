@@ -23,7 +23,7 @@ constexpr std::array tools{
 
 constexpr TeleportRow teleport{23, 12, 6, 20, 10,
     "一阵天旋地转之后，已经回到了莫花村。",
-    "可以在非战斗状态下送主人公及其朋友回到格镇剑村中心。"};
+    "可以在非战斗状态下送主人公及其朋友回到莫花村中心。"};
 
 constexpr ChapterEndRow chapter_end{.need_progress_3 = 9, .gold = 200, .exp = 1000, .music = "over2"};
 

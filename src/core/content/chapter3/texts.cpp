@@ -19,7 +19,7 @@ struct Voice {
 void write_opening(GameState& state, const Voice& v) {
     Table<std::string, 6>& opening = state.chapter_table[3].opening_pages;
     opening.fill({});
-    opening[1] = "第三章\r\n神剑传说\r\n\r\n终章　岚域制作组 谨制";
+    opening[1] = "第三章\r\n神剑传说\r\n\r\n终章\r\n——岚域制作组 谨制";
     opening[2] = "京都的风波平息之后，" + v.hero +
                  "本想回格士塔看看。临行前夜，钦天监的一位老先生找上门来："
                  "“南天二十八宿里，有五颗星一个月前忽然暗了。”";
