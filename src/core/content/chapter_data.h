@@ -6,11 +6,21 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lanyu {
 
 struct GameState;
+
+// The hero as a chapter's texts name him or her, taken when the texts load.
+struct Voice {
+    explicit Voice(const Character& who)
+        : hero(who.name), polite(who.address_polite), casual(who.address_casual) {}
+    std::string hero;   // 风云, 风魅 ...
+    std::string polite; // 兄弟 / 姑娘
+    std::string casual; // 小子 / 丫头
+};
 
 // A companion as the chapter brings him; he joins (level above 0) when the story says.
 struct CompanionRow {

@@ -8,13 +8,6 @@ namespace lanyu::chapter1 {
 
 namespace {
 
-// The hero as the texts name him or her.
-struct Voice {
-    std::string hero;   // 风云, 风魅 ...
-    std::string polite; // 兄弟 / 姑娘
-    std::string casual; // 小子 / 丫头
-};
-
 void write_prologue(GameState& state, const Voice& v) {
     write_pages(
         state.dialogue_texts[1],
@@ -236,7 +229,7 @@ void write_messages(GameState& state, const Voice& v) {
 
 void load_texts(Game& game) {
     GameState& state = game.state;
-    const Voice v{state.hero.name, state.hero.address_polite, state.hero.address_casual};
+    const Voice v(state.hero);
     write_prologue(state, v);
     write_scenes(state, v);
     write_notes(state);

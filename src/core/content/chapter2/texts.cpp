@@ -9,13 +9,6 @@ namespace lanyu::chapter2 {
 
 namespace {
 
-// The hero as the texts name him or her.
-struct Voice {
-    std::string hero;   // 风云, 风魅 ...
-    std::string polite; // 兄弟 / 姑娘
-    std::string casual; // 小子 / 丫头
-};
-
 void write_opening(GameState& state, const Voice& v) {
     Table<std::string, 6>& pages = state.chapter_table[2].opening_pages;
     pages.fill({});
@@ -368,7 +361,7 @@ void write_messages(GameState& state, const Voice& v) {
 
 void load_texts(Game& game) {
     GameState& state = game.state;
-    const Voice v{state.hero.name, state.hero.address_polite, state.hero.address_casual};
+    const Voice v(state.hero);
     write_opening(state, v);
     write_scenes(state, v);
     write_notes(state);
