@@ -4,7 +4,7 @@
 // accident.
 #include "game.h"
 #include "save/save.h"
-#include "support/recording_host.h"
+#include "support/save_files.h"
 #include "util/files.h"
 
 #include <filesystem>
@@ -51,14 +51,10 @@ TEST(FrozenSaves, EachLoadsIntoTheGameItHeldAndSavesBackIntoTheSameBytes) {
         const fs::path path = folder / f.file;
         const auto text = read_whole_file(path);
         ASSERT_TRUE(text);
-        testing::RecordingHost host;
-        Game game(host, 1);
-        game.start();
-        game.window_activated(WindowId::MainWindow);
-        host.file_answers.push_back(path.string());
-        game.choose(MenuId::继续以前的游戏);
-        ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+        const testing::FreshLoad run(path);
+        ASSERT_TRUE(run.host.messages.empty()) << run.host.messages.front();
 
+        const Game& game = run.game;
         const GameState& s = game.state;
         const Character& hero = s.hero;
         EXPECT_EQ(s.chapter, f.chapter);
@@ -92,15 +88,10 @@ TEST(FrozenSaves, TheFinishedGameEndsTheProgramWithTheCompletionMessage) {
     ASSERT_TRUE(lines);
     EXPECT_EQ((*lines)[14].back(), '1') << "game_finished";
     EXPECT_EQ((*lines)[10].substr(9), "04") << "the chapter after the last";
-    testing::RecordingHost host;
-    Game game(host, 1);
-    game.start();
-    game.window_activated(WindowId::MainWindow);
-    host.file_answers.push_back(path.string());
-    game.choose(MenuId::继续以前的游戏);
-    EXPECT_EQ(host.messages,
+    const testing::FreshLoad run(path);
+    EXPECT_EQ(run.host.messages,
               std::vector<std::string>{"|游戏过关!\r\n尽请期待最新版本的岚域,谢谢!"});
-    EXPECT_FALSE(game.running());
+    EXPECT_FALSE(run.game.running());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "save/save.h"
 #include "support/recording_host.h"
+#include "support/save_files.h"
 #include "util/files.h"
 
 #include <cerrno>
@@ -23,19 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using C = ControlId;
 using testing::RecordingHost;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "lanyu-safety-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // A new game made through the creation window, its prologue read: the hero on the
 // start square of chapter 1, as a player has it after a minute.
@@ -59,14 +47,10 @@ bool same_game(const SaveLines& a, const SaveLines& b) {
 // What a fresh program makes of a file: the game it holds after its own load, or
 // nothing when the load refused it.
 std::optional<SaveLines> load_in_fresh_game(const fs::path& file) {
-    RecordingHost host;
-    Game game(host, 1);
-    game.start();
-    game.window_activated(WindowId::MainWindow);
-    host.file_answers.push_back(file.string());
-    game.choose(MenuId::继续以前的游戏);
-    if (!host.messages.empty() && host.messages.back() == "|密码输入错误！") return std::nullopt;
-    return build_save_lines(game.state);
+    const testing::FreshLoad run(file);
+    const auto& messages = run.host.messages;
+    if (!messages.empty() && messages.back() == "|密码输入错误！") return std::nullopt;
+    return build_save_lines(run.game.state);
 }
 
 // ---- files edited into games play cannot reach ----
@@ -92,7 +76,7 @@ const Edit impossible_edits[] = {
 // clang-format on
 
 TEST(ImpossibleSaves, FilesWithRightCheckValuesButUnreachableGamesAreRefused) {
-    Folder folder;
+    const testing::TempFolder folder("lanyu-safety");
     RecordingHost host;
     Game game(host, 5);
     begin_new_game(game);
@@ -198,7 +182,7 @@ std::vector<std::string> leftovers(const fs::path& folder) {
 }
 
 TEST(SaveFaults, EveryStepOfASaveCanFailOrStopAndASaveThatLoadsRemains) {
-    Folder folder;
+    const testing::TempFolder folder("lanyu-safety");
     const fs::path file = folder.path / "game.gsav";
     StepHost host;
     Game game(host, 9);
@@ -278,7 +262,7 @@ TEST(SaveFaults, EveryStepOfASaveCanFailOrStopAndASaveThatLoadsRemains) {
 // A real writer, killed at random moments: what is on the disk afterwards loads and is
 // one of the two games it was saving in turn.
 TEST(SaveFaults, AWriterKilledAtRandomMomentsLeavesASaveThatLoads) {
-    Folder folder;
+    const testing::TempFolder folder("lanyu-safety");
     const fs::path file = folder.path / "game.gsav";
     RecordingHost host;
     Game game(host, 11);

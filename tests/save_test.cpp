@@ -6,6 +6,7 @@
 #include "story/companions.h"
 #include "story/plot.h"
 #include "support/recording_host.h"
+#include "support/save_files.h"
 #include "ui/windows.h"
 #include "util/files.h"
 
@@ -18,20 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using C = ControlId;
 using testing::RecordingHost;
-
-// A folder of the test's own, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "lanyu-save-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 // A game under way with something in every saved field.
 void fill_saved_fields(GameState& s) {
@@ -172,7 +159,7 @@ protected:
         ASSERT_TRUE(write_file_atomically(file(name), text));
     }
 
-    Folder folder;
+    testing::TempFolder folder{"lanyu-save"};
     RecordingHost host;
     Game game;
 };
