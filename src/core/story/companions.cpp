@@ -138,7 +138,8 @@ void party_story_code(Game& game, int code) {
         walk_step(state);
         if (state.walk_sequence == walk_steps) {
             play_sound(game, "shuala");
-            // The slab is heard sliding: say so, for the player who reads rather than listens.
+            // The sound alone does not say what slid: the line tells the listener (and the
+            // story log) that the way down is open.
             game.speech.say("冢顶的石板哗啦一声滑向一边，露出了一道向下的石阶。");
             state.progress_7 = 1;
             state.progress_2 = 5;
