@@ -22,25 +22,29 @@ void put(int row, const std::string& text) {
     mvaddnwstr(row, 0, shown.c_str(), static_cast<int>(shown.size()));
 }
 
-// The rows of the input line's text that fit, keeping the caret in sight: the text is
-// cut from the left when it is wider than the row.
+// The input line as it fits the row: the question's words stay, the text typed is cut
+// from the left when it is too wide, so the caret stays in sight. Gives the column of
+// the caret too.
 std::pair<std::string, int> input_row(const std::string& label, const std::string& text,
                                       std::optional<std::size_t> caret, int width) {
-    std::string line = label + text;
-    int caret_column = text_width(label) + text_width(text.substr(0, caret.value_or(text.size())));
-    std::u32string wide = to_u32(line);
-    while (caret_column >= width - 1 && !wide.empty()) {
-        caret_column -= char_width(wide.front());
-        wide.erase(0, 1);
+    const int room = width - 1; // the caret may stand after the last character
+    std::string shown = text_width(label) <= room / 2 ? label : std::string();
+    int used = text_width(shown);
+    std::u32string typed = to_u32(text);
+    std::size_t before = to_u32(text.substr(0, caret.value_or(text.size()))).size();
+    int caret_column = used;
+    for (std::size_t i = 0; i < before; ++i) caret_column += char_width(typed[i]);
+    while (caret_column > room && before > 0) {
+        caret_column -= char_width(typed.front());
+        typed.erase(0, 1);
+        --before;
     }
-    std::string shown;
-    int used = 0;
-    for (char32_t ch : wide) {
-        if (used + char_width(ch) > width - 1) break;
+    for (char32_t ch : typed) {
+        if (used + char_width(ch) > room) break;
         used += char_width(ch);
         append_utf8(shown, ch);
     }
-    return {shown, std::max(caret_column, 0)};
+    return {shown, caret_column};
 }
 
 } // namespace

@@ -134,6 +134,13 @@ std::optional<TermKey> KeyDecoder::escape_sequence(bool no_more_coming) {
         return named(Name::escape);
     }
     const char introducer = pending_[1];
+    const auto after = static_cast<unsigned char>(introducer);
+    if (after < 0x20 || after == 0x7F) {
+        // Esc before a control (another Esc, the line break of a line typed into a
+        // pipe) is a key of its own.
+        pending_.erase(0, 1);
+        return named(Name::escape);
+    }
     if (introducer != '[' && introducer != 'O') {
         // Esc and a key at once: the key with Alt, as terminals send Alt+key.
         pending_.erase(0, 1);
@@ -142,7 +149,6 @@ std::optional<TermKey> KeyDecoder::escape_sequence(bool no_more_coming) {
             pending_.insert(0, 1, '\x1b');
             return std::nullopt;
         }
-        if (key->name == Name::escape) return key;
         key->modifiers |= alt;
         return key;
     }

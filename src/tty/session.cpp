@@ -4,6 +4,7 @@
 #include "ui/status_line.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lanyu::tty {
 
@@ -159,8 +160,12 @@ void Session::show() {
 }
 
 void Session::run() {
-    event([&] { game_.start(); });
-    event([&] { game_.window_activated(WindowId::MainWindow); });
+    // A game already shown (a test that plays on) is not started again.
+    if (!game_.running()) {
+        event([&] { game_.start(); });
+        event([&] { game_.window_activated(WindowId::MainWindow); });
+    }
+    hung_up_ = false;
     while (game_.running() && !hung_up_) {
         show();
         const Input input = screen_.next(next_tick());
@@ -475,6 +480,12 @@ bool Session::edit(Question& question, const TermKey& key) {
     std::u32string& field = question.field;
     std::size_t& caret = question.caret;
     caret = std::min(caret, field.size());
+    const bool replacing = std::exchange(question.selected, false);
+    if (replacing && key.name == Name::backspace) {
+        field.clear();
+        caret = 0;
+        return true;
+    }
     switch (key.name) {
     case Name::left:
         if (caret > 0) --caret;
@@ -510,6 +521,10 @@ bool Session::edit(Question& question, const TermKey& key) {
     } else {
         typed = key.ch; // text keeps what the input method gave, full-width or not
     }
+    if (replacing) {
+        field.clear();
+        caret = 0;
+    }
     field.insert(caret++, 1, typed);
     return true;
 }
@@ -544,6 +559,7 @@ std::optional<std::string> Session::input(std::string_view prompt, std::string_v
     question.keys = ok_cancel_keys;
     question.field = to_u32(initial);
     question.caret = question.field.size();
+    question.selected = !question.field.empty();
     if (ask(question) != Reply::accepted) return std::nullopt;
     return to_utf8(question.field);
 }
@@ -560,6 +576,7 @@ std::optional<std::string> Session::file_name(const FileDialogRequest& request,
     question.keys = ok_cancel_keys;
     question.field = to_u32(request.file_name);
     question.caret = question.field.size();
+    question.selected = !question.field.empty();
     if (ask(question) != Reply::accepted || question.field.empty()) return std::nullopt;
     return to_utf8(question.field);
 }

@@ -25,7 +25,8 @@ class Session {
 public:
     Session(Game& game, Screen& screen);
 
-    // Starts the game and plays until its main window closes or the terminal goes away.
+    // Starts the game (unless it is already shown) and plays until its main window closes
+    // or the terminal goes away.
     void run();
     // Whether the terminal went away (a hang-up, SIGTERM, the end of the input).
     bool hung_up() const { return hung_up_; }
@@ -49,6 +50,9 @@ private:
         std::string keys;  // the status line while it is asked
         std::u32string field;
         std::size_t caret = 0;
+        // The text the question came with stands selected, as in a dialog: the first
+        // character typed replaces it, Backspace clears it, a move of the caret keeps it.
+        bool selected = false;
     };
     enum class Reply { accepted, declined };
 
