@@ -641,6 +641,7 @@ void Session::open_menu(WindowId window, MenuId parent) {
 void Session::page(const std::string& title, const std::string& text) {
     const std::vector<std::string> lines = split_lines(text);
     std::size_t first = 0; // the first line of the page shown, kept across a resize
+    int relaid = 0;
     std::vector<std::string> rows;
     const std::vector<std::string>* outer = page_;
     page_ = &rows;
@@ -668,6 +669,10 @@ void Session::page(const std::string& title, const std::string& text) {
                        "页　Space 下页　b 上页　Esc 关闭";
         ++questions_;
         show();
+        // The status line may take another row than before: lay the page out again.
+        if (static_cast<std::size_t>(std::max(screen_.text_height(), 1)) != height && relaid++ < 2)
+            continue;
+        relaid = 0;
         const Input input = screen_.next(std::nullopt);
         if (input.kind == Input::Kind::hang_up) {
             hung_up_ = true;
