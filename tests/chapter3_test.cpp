@@ -118,7 +118,7 @@ TEST(Chapter3, TheMapHasItsSizeOnEveryLevel) {
     int fords = 0;
     for (int y = 3; y <= 30; ++y)
         for (int x = 3; x <= 30; ++x)
-            if (cell_at(s, x, y, 6).name == "河流" && can_enter(cell_at(s, x, y, 6))) ++fords;
+            if (cell_at(s, x, y, 6).name == "浅滩" && can_enter(cell_at(s, x, y, 6))) ++fords;
     EXPECT_GE(fords, 2);
     const MapCell& spire = cell_at(s, 27, 27, 14);
     EXPECT_EQ(spire.event_code, 1000);

@@ -138,7 +138,8 @@ TEST_F(CheckedFixture, EachKindOfFaultIsFound) {
     set_cell(*state, 9, 8, 6, CellNumber::block, 0);          // 树丛 with an event, not an object
     set_cell(*state, 5, 4, 6, CellNumber::min_progress_3, 2); // only one battle event
     set_box(*state, {20, 22, 20, 20, 6, 6}, CellText::name, "孤岛");
-    code(21, 20, 6, 402); // unreachable, and no treasure 2
+    code(21, 20, 6, 402);                               // unreachable, and no treasure 2
+    set_cell(*state, 14, 7, 6, CellText::name, "城墙"); // open ground named like a wall
     EXPECT_EQ(lines(faults()),
               "square (5, 4, 6) 山崖: gate progress_3 >= 2 can never open\n"
               "square (3, 5, 6) 平地: event 321 names record 21, beyond the tables' 20\n"
@@ -150,6 +151,8 @@ TEST_F(CheckedFixture, EachKindOfFaultIsFound) {
               "square (6, 6, 6) 平地: event 6 names formation 6, which is not written\n"
               "square (9, 8, 6) 树丛: an object with an event must be block 2\n"
               "square (21, 20, 6) 孤岛: event 402 names treasure 2, which is not written\n"
+              "square (14, 7, 6) 城墙: open ground named like the squares that block the way, "
+              "as at square (4, 9, 5) 城墙\n"
               "square (21, 20, 6) 孤岛: its event 402 cannot be reached from the start\n");
 }
 

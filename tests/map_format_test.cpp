@@ -110,6 +110,28 @@ TEST(MapFormat, AMalformedMapIsReportedWithChapterLevelLineAndColumn) {
     }
 }
 
+// A later detail is written into the chapter's table of them, with the hero's name; one
+// that stands on no drawn square is a fault like a table square's.
+TEST(MapFormat, LaterDetailsAreWrittenAndCheckedLikeTableSquares) {
+    const std::array levels{Level{.z = 6, .west = 3, .south = 3, .drawing = "\n#.#\n###\n"}};
+    const std::array later{
+        StoryDetail{.at = {3, 3, 6}, .once = {.progress_3 = 2}, .detail = "{hero}来过这里。"},
+        StoryDetail{.at = {4, 4, 6}, .once = {}, .detail = "空。"}};
+    const auto problems = check_map({2, legend, levels, {}, later});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.front().text(), "chapter 2, level 6, line 1, column 2: the later detail of "
+                                       "square (4, 4, 6) is on empty space");
+
+    auto state = std::make_unique<GameState>();
+    state->hero.name = "林风";
+    mark_squares(*state, {2, legend, levels, {}, std::span(later).first(1)});
+    const LaterDetail& written = state->later_details[1];
+    EXPECT_EQ((std::array{written.x, written.y, written.z}), (std::array{3, 3, 6}));
+    EXPECT_EQ(written.min_progress_3, 2);
+    EXPECT_EQ(written.detail, "林风来过这里。");
+    EXPECT_EQ(state->later_details[2], state->blank_later_detail);
+}
+
 TEST(MapFormat, ALevelOffTheMapAndABadLegendAreReported) {
     const std::array off_map{Level{.z = 6, .west = 100, .south = 3, .drawing = "##\n"},
                              Level{.z = 16, .west = 3, .south = 3, .drawing = "#\n"}};

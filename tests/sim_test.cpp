@@ -4,8 +4,12 @@
 #include "simulator.h"
 #include "world/map.h"
 
+#include <array>
 #include <cstdlib>
+#include <deque>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace lanyu::sim {
 namespace {
@@ -46,34 +50,52 @@ TEST(Simulator, BadSetUpsAreReported) {
     EXPECT_EQ(formation_members(1, 14), "巴菲迪、魔蟾、妖蝠");
 }
 
-// A hero of level 2 with the first sword and shield of the town, as a new player leaves
-// it, beats whatever waits on the road within eight steps of the north gate; the
-// harder bands stand farther out.
-TEST(Simulator, TheRoadOutOfTheGateHoldsWhatALevelTwoHeroCanBeat) {
+// Whatever waits within eight steps of chapter 1's north gate, on every way out of it
+// (the roads, the woods the old gatekeeper sends the hero into, the foot of the hills),
+// a hero of level 2 who has bought nothing beats nearly every time; the harder bands
+// stand farther out.
+TEST(Simulator, EveryWayOutOfTheGateHoldsWhatALevelTwoHeroCanBeat) {
     QuietHost host;
     Game game(host, 1);
     game.start();
     game.choose(MenuId::进入新游戏);
     game.click(ControlId::确定按钮);
-    const int gate_x = 12, gate_y = 17, ground = 6;
+    const GameState& state = game.state;
+    const std::array<int, 3> gate{12, 17, 6};
+    constexpr int near = 8;
+    // Steps, stairs and ropes out from the gate, never back into the town south of it.
+    std::map<std::array<int, 3>, int> steps{{gate, 0}};
+    std::deque<std::array<int, 3>> queue{gate};
+    while (!queue.empty()) {
+        const auto at = queue.front();
+        queue.pop_front();
+        const MapCell& here = cell_at(state, at[0], at[1], at[2]);
+        std::vector<std::array<int, 3>> next{{at[0] + 1, at[1], at[2]},
+                                             {at[0] - 1, at[1], at[2]},
+                                             {at[0], at[1] + 1, at[2]},
+                                             {at[0], at[1] - 1, at[2]}};
+        if (has_way(here, +1)) next.push_back({at[0], at[1], at[2] + 1});
+        if (has_way(here, -1)) next.push_back({at[0], at[1], at[2] - 1});
+        for (const auto& to : next) {
+            if (to[1] < gate[1] || steps.contains(to) ||
+                !can_enter(cell_at(state, to[0], to[1], to[2])))
+                continue;
+            steps[to] = steps[at] + 1;
+            if (steps[to] < near) queue.push_back(to);
+        }
+    }
     PartySetup setup;
     setup.level = 2;
-    setup.weapon = 1;
-    setup.weapon_level = 1;
-    setup.shield = 11;
-    setup.shield_level = 1;
     int squares = 0;
-    for (int y = gate_y + 1; y <= gate_y + 8; ++y)
-        for (int x = gate_x - 8; x <= gate_x + 8; ++x) {
-            const MapCell& cell = cell_at(game.state, x, y, ground);
-            if (std::abs(x - gate_x) + (y - gate_y) > 8 || cell.name != "村路") continue;
-            if (cell.event_code < 1 || cell.event_code > 100) continue;
-            ++squares;
-            const Summary fights = simulate(setup, cell.event_code, 100, 1);
-            EXPECT_GE(fights.wins, 90)
-                << "formation " << cell.event_code << " at " << x << "," << y;
-        }
-    EXPECT_GE(squares, 4);
+    for (const auto& [at, distance] : steps) {
+        const int code = cell_at(state, at[0], at[1], at[2]).event_code;
+        if (code < 1 || code > 100) continue;
+        ++squares;
+        const Summary fights = simulate(setup, code, 100, 1);
+        EXPECT_GE(fights.wins, 90) << "formation " << code << " at " << at[0] << "," << at[1] << ","
+                                   << at[2] << ", " << distance << " steps out";
+    }
+    EXPECT_GE(squares, 6);
 }
 
 // Chapter 3's ten story battles with the party the bot brings to each (the hero's level,

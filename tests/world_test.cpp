@@ -92,6 +92,25 @@ TEST_F(Walking, TheSceneListsOnlyNamedNeighboursWithTheDisplayedPosition) {
     EXPECT_EQ(focused(), ControlId::文字编辑框);
 }
 
+// A square the story has changed reads as it now is, on screen and to the ear: the last
+// later detail whose step has come wins over the square's own.
+TEST_F(Walking, ALaterDetailReplacesTheSquaresOwnOnceTheStoryReachesIt) {
+    GameState& s = game.state;
+    s.world_map.at(3, 6, 6).detail = "铁笼里关着一个孩子。";
+    s.later_details[1] = {.x = 3, .y = 6, .z = 6, .min_progress_2 = 1, .detail = "铁笼空了。"};
+    s.later_details[2] = {
+        .x = 3, .y = 6, .z = 6, .min_progress_2 = 2, .detail = "铁笼锈成了一堆。"};
+    const auto first_line = [&] { return scene().substr(0, scene().find("\r\n东")); };
+    for (const auto& [progress, detail] : std::vector<std::pair<int, std::string>>{
+             {0, "铁笼里关着一个孩子。"}, {1, "铁笼空了。"}, {2, "铁笼锈成了一堆。"}}) {
+        s.progress_2 = progress;
+        stand(3, 7, 6, 3);
+        type(U"c");
+        EXPECT_EQ(first_line(), "平地：\r\n" + detail) << progress;
+        EXPECT_NE(place_line(s, PlaceDetail::always).find(detail), std::string::npos) << progress;
+    }
+}
+
 TEST_F(Walking, MusicFollowsTheZoneAndOnlySoundsWhileTheSwitchIsOn) {
     stand(3, 4, 6);
     type(U"f");

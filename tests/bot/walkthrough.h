@@ -129,7 +129,7 @@ inline constexpr std::array chapter2{
     Step{Do::stock, capital_drugstore, 3, 5,  "养生丹 before the madman"},
     Step{Do::stock, capital_drugstore, 1, 30, "金疮药 for the west valley"},
     Step{Do::rest,  {},          0,   0,  ""},
-    Step{Do::go,    {5, 27, 6},  0,   0,  "battle 3: the madman in his den"},
+    Step{Do::go,    {5, 26, 6},  0,   0,  "battle 3: into the madman's tunnel, then his den"},
     Step{Do::act,   {4, 27, 6},  0,   0,  "the invitation in the stone chest"},
     Step{Do::act,   {6, 27, 6},  0,   0,  "the madman's pills"},
     Step{Do::rest,  {},          0,   0,  ""},

@@ -41,6 +41,8 @@ void write_tools(GameState& state, std::span<const ToolRow> rows) {
         tool.name = row.name;
         tool.place = row.place;
         tool.description = row.description;
+        tool.used_up_counter = row.used_up.counter;
+        tool.used_up_at = row.used_up.value;
     }
 }
 

@@ -37,11 +37,19 @@ struct CompanionRow {
 };
 void write_companions(GameState& state, std::span<const CompanionRow> rows);
 
+// A progress counter (1..7) and a value of it: when a story or battle event may fire (the
+// other six triggers are then set where no counter reaches), when a tool is used up.
+struct Trigger {
+    int counter;
+    int value;
+};
+
 struct ToolRow {
     int number;
     std::string_view name;
     std::string_view place; // where it is found, for the pick-up messages
     std::string_view description;
+    Trigger used_up = {0, 0}; // the tool leaves the list once this counter reaches the value
 };
 void write_tools(GameState& state, std::span<const ToolRow> rows);
 
@@ -92,13 +100,6 @@ struct RiddleRow {
     std::string_view wrong_text;
 };
 void write_riddles(GameState& state, std::span<const RiddleRow> rows, std::string_view sound);
-
-// When a story or battle event may fire: the progress counter it waits on (1..7) and the
-// value that counter must have. The other six triggers are set where no counter reaches.
-struct Trigger {
-    int counter;
-    int value;
-};
 
 // A story event (story_table) or a battle event (talk_table): it fires once, when its
 // trigger holds and its own counter (progress_2 or progress_3) is still below its number.

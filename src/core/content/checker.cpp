@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -83,6 +85,7 @@ public:
 
     std::vector<std::string> run() {
         check_squares();
+        check_names();
         check_promised();
         walk();
         check_reached();
@@ -156,6 +159,22 @@ private:
                           "gate progress_" + std::to_string(k + 1) +
                               " >= " + std::to_string(gates[k].first) + " can never open");
         });
+    }
+
+    // A name means one kind of square: the player who was stopped by a 树林 must not find
+    // another 树林 open ground.
+    void check_names() {
+        std::map<std::string, std::array<std::optional<SquareAt>, 2>> first; // open, blocking
+        each_square([&](const SquareAt& at, const MapCell& c) {
+            if (c.block > 1) return;
+            auto& seen = first[c.name][static_cast<std::size_t>(c.block)];
+            if (!seen) seen = at;
+        });
+        for (const auto& [name, seen] : first)
+            if (seen[0] && seen[1])
+                fault(*seen[0], cell(*seen[0]),
+                      "open ground named like the squares that block the way, as at " +
+                          where(*seen[1], cell(*seen[1])));
     }
 
     void check_promised() {

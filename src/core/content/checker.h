@@ -25,7 +25,8 @@ ChapterPromises chapter_promises(const GameState& state, int chapter);
 
 // Every fault of the chapter loaded into `state`, as one line of text each: event codes
 // that name no record or run past their tables, codes ending in 00, objects that are not
-// block 2, named squares that cannot be entered, gates no counter can open, and squares
+// block 2, named squares that cannot be entered, a name given both to open ground and to
+// squares that block the way, gates no counter can open, and squares
 // the story needs that the hero cannot reach from the start under the real movement
 // rules (gates taken as opened, teleports followed), and at every step of the story the
 // moves that land behind a gate still shut (content/gates.h).

@@ -135,19 +135,28 @@ std::optional<Place> drawn_at(const ChapterMap& map, At at) {
     return found;
 }
 
+void check_square(const ChapterMap& map, At at, const std::string& what,
+                  std::vector<MapProblem>& problems) {
+    const std::string where = what + " (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                              ", " + std::to_string(at.z) + ")";
+    const auto place = drawn_at(map, at);
+    if (!place)
+        problems.push_back(
+            {map.chapter, at.z, 0, 0, where + " is outside every drawing of its level"});
+    else if (place->glyph == empty_glyph)
+        problems.push_back(
+            {map.chapter, at.z, place->line, place->column, where + " is on empty space"});
+}
+
 void check_squares(const ChapterMap& map, std::vector<MapProblem>& problems) {
-    for (const Square& square : map.squares) {
-        const At at = square.at;
-        const std::string where = "square (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                                  ", " + std::to_string(at.z) + ")";
-        const auto place = drawn_at(map, at);
-        if (!place)
-            problems.push_back(
-                {map.chapter, at.z, 0, 0, where + " is outside every drawing of its level"});
-        else if (place->glyph == empty_glyph)
-            problems.push_back(
-                {map.chapter, at.z, place->line, place->column, where + " is on empty space"});
-    }
+    for (const Square& square : map.squares) check_square(map, square.at, "square", problems);
+    for (const StoryDetail& later : map.later)
+        check_square(map, later.at, "the later detail of square", problems);
+    constexpr std::size_t kept = decltype(GameState::later_details)::size;
+    if (map.later.size() > kept)
+        problems.push_back({map.chapter, 0, 0, 0,
+                            std::to_string(map.later.size()) +
+                                " later details, where the game keeps " + std::to_string(kept)});
 }
 
 void write_kind(GameState& state, int x, int y, int z, const SquareKind& kind,
@@ -234,6 +243,24 @@ void mark_squares(GameState& state, const ChapterMap& map) {
         }};
         for (const auto& [field, value] : gates)
             if (value != 0) set_cell(state, x, y, z, field, value);
+    }
+    int slot = 1;
+    for (const StoryDetail& later : map.later) {
+        if (slot > state.later_details.size) break; // check_map says so
+        const Gate& once = later.once;
+        state.later_details[slot++] = {
+            .x = later.at.x,
+            .y = later.at.y,
+            .z = later.at.z,
+            .min_progress_1 = once.progress_1,
+            .min_progress_2 = once.progress_2,
+            .min_progress_3 = once.progress_3,
+            .min_progress_4 = once.progress_4,
+            .min_progress_5 = once.progress_5,
+            .min_progress_6 = once.progress_6,
+            .min_progress_7 = once.progress_7,
+            .detail = with_hero_name(later.detail, hero),
+        };
     }
 }
 

@@ -58,11 +58,20 @@ struct Square {
     Gate needs = {};
 };
 
+// A square's detail from a step of the story on: once the counters have reached `once`,
+// the scene reads it in place of the square's own (the last such detail that applies wins).
+struct StoryDetail {
+    At at;
+    Gate once;
+    std::string_view detail;
+};
+
 struct ChapterMap {
     int chapter;
     std::span<const SquareKind> legend;
     std::span<const Level> levels;
     std::span<const Square> squares;
+    std::span<const StoryDetail> later = {};
 };
 
 // What is wrong with a map, and where: the level (z) and the line and column of its
@@ -78,13 +87,14 @@ struct MapProblem {
 };
 
 // Every fault of a map: a ragged row, an unknown character, a level or a square off the
-// grid, a table square outside the drawings or on empty space, a glyph given twice.
+// grid, a table square or a later detail outside the drawings or on empty space, a glyph
+// given twice, more later details than the game keeps.
 std::vector<MapProblem> check_map(const ChapterMap& map);
 
 // The map loader's part: every drawn square with its legend values.
 void draw_levels(GameState& state, const ChapterMap& map);
 // The event loader's part: the table of squares, written over the drawing (and over
-// the encounters the enemy loader wrote).
+// the encounters the enemy loader wrote), and the details that follow the story.
 void mark_squares(GameState& state, const ChapterMap& map);
 
 // `text` with the hero mark replaced by the hero's name.

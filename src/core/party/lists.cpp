@@ -213,12 +213,23 @@ Rows gear_rows(const GameState& state) {
 
 Rows tool_rows(const GameState& state) {
     Rows rows{{"通关道具", 0}};
-    // Each series holds ten tools; its counter says how many of them were found.
-    const int found[4] = {state.progress_4, state.progress_5, state.progress_6, state.progress_7};
+    // Each series holds ten tools; its counter says how many of them were found. A tool
+    // the story has used up (a pill swallowed) is no longer carried.
+    const int progress[8] = {0,
+                             state.progress_1,
+                             state.progress_2,
+                             state.progress_3,
+                             state.progress_4,
+                             state.progress_5,
+                             state.progress_6,
+                             state.progress_7};
     for (int series = 0; series < 4; ++series)
-        for (int n = 1; n <= std::min(found[series], 10); ++n) {
+        for (int n = 1; n <= std::min(progress[4 + series], 10); ++n) {
             const int number = series * 10 + n;
-            rows.push_back({state.tool_catalog[number].name, number});
+            const ToolDef& tool = state.tool_catalog[number];
+            const int counter = tool.used_up_counter;
+            if (counter >= 1 && counter <= 7 && progress[counter] >= tool.used_up_at) continue;
+            rows.push_back({tool.name, number});
         }
     return rows;
 }

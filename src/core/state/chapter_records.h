@@ -29,6 +29,23 @@ struct MapCell {
     friend bool operator==(const MapCell&, const MapCell&) = default;
 };
 
+// A square's detail from a step of the story on: once every progress counter has reached
+// its minimum, the scene reads this detail in place of the square's own, so a place the
+// story has changed no longer reads as it was.
+struct LaterDetail {
+    int x = 0, y = 0, z = 0;
+    int min_progress_1 = 0;
+    int min_progress_2 = 0;
+    int min_progress_3 = 0;
+    int min_progress_4 = 0;
+    int min_progress_5 = 0;
+    int min_progress_6 = 0;
+    int min_progress_7 = 0;
+    std::string detail;
+
+    friend bool operator==(const LaterDetail&, const LaterDetail&) = default;
+};
+
 struct EnemyDef {
     std::string name;
     std::string description;
@@ -182,6 +199,10 @@ struct ToolDef {
     std::string name;
     std::string description;
     std::string place;
+    // A tool the story uses up leaves the list once progress counter `used_up_counter`
+    // (1..7; 0 never) reaches `used_up_at`.
+    int used_up_counter = 0;
+    int used_up_at = 0;
 
     friend bool operator==(const ToolDef&, const ToolDef&) = default;
 };

@@ -188,6 +188,20 @@ template <record_of<MapCell> R, typename V> void for_each_field(R& m, V&& visit)
     visit("min_progress_7", m.min_progress_7);
 }
 
+template <record_of<LaterDetail> R, typename V> void for_each_field(R& d, V&& visit) {
+    visit("x", d.x);
+    visit("y", d.y);
+    visit("z", d.z);
+    visit("min_progress_1", d.min_progress_1);
+    visit("min_progress_2", d.min_progress_2);
+    visit("min_progress_3", d.min_progress_3);
+    visit("min_progress_4", d.min_progress_4);
+    visit("min_progress_5", d.min_progress_5);
+    visit("min_progress_6", d.min_progress_6);
+    visit("min_progress_7", d.min_progress_7);
+    visit("detail", d.detail);
+}
+
 template <record_of<EnemyDef> R, typename V> void for_each_field(R& e, V&& visit) {
     visit("name", e.name);
     visit("description", e.description);
@@ -320,6 +334,8 @@ template <record_of<ToolDef> R, typename V> void for_each_field(R& t, V&& visit)
     visit("name", t.name);
     visit("description", t.description);
     visit("place", t.place);
+    visit("used_up_counter", t.used_up_counter);
+    visit("used_up_at", t.used_up_at);
 }
 
 template <record_of<ChapterDef> R, typename V> void for_each_field(R& c, V&& visit) {
@@ -392,6 +408,7 @@ template <record_of<GameState> R, typename V> void for_each_field(R& s, V&& visi
     visit("chapter_end_table", s.chapter_end_table);
     visit("dialogue_texts", s.dialogue_texts);
     visit("sign_texts", s.sign_texts);
+    visit("later_details", s.later_details);
     visit("area_music", s.area_music);
     visit("plot_sounds", s.plot_sounds);
     visit("chapter_music", s.chapter_music);

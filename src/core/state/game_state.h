@@ -67,6 +67,7 @@ struct GameState {
     Table<ChapterEnd, 50> chapter_end_table{"chapter_end_table"};
     Table<Pages5, 20> dialogue_texts{"dialogue_texts"};
     Table<Pages5, 20> sign_texts{"sign_texts"};
+    Table<LaterDetail, 40> later_details{"later_details"};
     Table<std::string, 20> area_music{"area_music"};
     Table<std::string, 50> plot_sounds{"plot_sounds"};
     std::string chapter_music;
@@ -128,6 +129,7 @@ struct GameState {
     const PuzzleDef blank_puzzle{};
     const ShopDef blank_shop{};
     const ToolDef blank_tool{};
+    const LaterDetail blank_later_detail{};
 };
 
 } // namespace lanyu

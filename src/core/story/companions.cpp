@@ -70,13 +70,24 @@ void join(Game& game, const Joining& who) {
     notice(game, who.before_hero + state.hero.name + "并肩作战了！");
 }
 
-void walk_step(GameState& state) {
+// One pillar stepped on: the walk goes on when it is the next corner, else it starts again.
+// True when it went on.
+bool walk_step(GameState& state) {
     const Corner expected = walk_corners[state.walk_sequence % 4];
     if (state.walk_sequence >= 0 && state.walk_sequence < walk_steps && state.pos_x == expected.x &&
-        state.pos_y == expected.y)
+        state.pos_y == expected.y) {
         state.walk_sequence += 1;
-    else
-        state.walk_sequence = 0;
+        return true;
+    }
+    state.walk_sequence = 0;
+    return false;
+}
+
+// A wrong pillar, or the gate walked through with pillars sunk: every sunk pillar rises
+// again, and the player hears and reads it (a right pillar only sinks).
+void pillars_spring_back(Game& game) {
+    play_sound(game, "kala");
+    notice(game, "咔啦一声，沉下去的石柱一齐弹回了原处。");
 }
 
 void chapter1_ending(Game& game) {
@@ -135,7 +146,7 @@ void party_story_code(Game& game, int code) {
     for (const Joining& who : joinings)
         if (who.code == code) return join(game, who);
     if (code == 31) {
-        walk_step(state);
+        if (!walk_step(state)) pillars_spring_back(game);
         if (state.walk_sequence == walk_steps) {
             play_sound(game, "shuala");
             // The sound alone does not say what slid: the line tells the listener (and the
@@ -148,6 +159,7 @@ void party_story_code(Game& game, int code) {
             state.progress_2 = 3;
         }
     } else if (code == 32) {
+        if (state.walk_sequence > 0) pillars_spring_back(game);
         state.walk_sequence = 0;
         state.progress_2 = 3;
     }

@@ -98,6 +98,9 @@ void plot_key_down(Game& game, KeyPress key) {
             event_record(state.story_table, state.event_index, state.blank_story).after_action);
         break;
     case after_talk:
+        // A battle event that moves the party (into a den, onto a ledge) shows where the
+        // fight takes place before it starts.
+        refresh_scene(game);
         start_encounter(
             game, event_record(state.talk_table, state.event_index, state.blank_talk).formation);
         // A fight that did not start (a formation the chapter never wrote) must not

@@ -134,6 +134,7 @@ void clear_chapter(Game& game) {
     state.area_music.fill({});
     state.dialogue_texts.fill({});
     state.sign_texts.fill({});
+    state.later_details.fill(state.blank_later_detail);
     // A chapter's scene sounds go with it, so a later chapter never plays an earlier
     // one's sound in a slot it leaves empty.
     state.plot_sounds.fill({});

@@ -51,11 +51,29 @@ const MapCell& cell_at(const GameState& state, int x, int y, int z) {
     return state.world_map.at(x, y, z);
 }
 
+namespace {
+
+// Whether any progress counter is still below the record's minimum for it.
+template <typename Gated> bool below(const GameState& state, const Gated& gate) {
+    return state.progress_1 < gate.min_progress_1 || state.progress_2 < gate.min_progress_2 ||
+           state.progress_3 < gate.min_progress_3 || state.progress_4 < gate.min_progress_4 ||
+           state.progress_5 < gate.min_progress_5 || state.progress_6 < gate.min_progress_6 ||
+           state.progress_7 < gate.min_progress_7;
+}
+
+} // namespace
+
 bool is_locked(const GameState& state, const MapCell& cell) {
-    return state.progress_1 < cell.min_progress_1 || state.progress_2 < cell.min_progress_2 ||
-           state.progress_3 < cell.min_progress_3 || state.progress_4 < cell.min_progress_4 ||
-           state.progress_5 < cell.min_progress_5 || state.progress_6 < cell.min_progress_6 ||
-           state.progress_7 < cell.min_progress_7;
+    return below(state, cell);
+}
+
+const std::string& detail_of(const GameState& state, int x, int y, int z) {
+    const std::string* detail = &cell_at(state, x, y, z).detail;
+    // The last of a square's later details whose step the story has reached wins.
+    for (const LaterDetail& later : state.later_details)
+        if (later.x == x && later.y == y && later.z == z && !below(state, later))
+            detail = &later.detail;
+    return *detail;
 }
 
 Zone zone_of(const MapCell& cell) {

@@ -25,6 +25,10 @@ inline bool is_object(const MapCell& cell) {
 // Locked while any progress counter is below the square's minimum for it.
 bool is_locked(const GameState& state, const MapCell& cell);
 
+// The sentence under a square's name as the story stands: its own detail, or the last of
+// its later details (`later_details`) whose step the story has reached.
+const std::string& detail_of(const GameState& state, int x, int y, int z);
+
 // The four digits of a square's area code.
 struct Zone {
     int music_zone;     // thousands: area_music[music_zone + 1] plays here

@@ -36,9 +36,10 @@ const MapCell& neighbour(const GameState& state, const Neighbour& n) {
 std::string place_line(const GameState& state, PlaceDetail detail) {
     const MapCell& here = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
     std::string line = sentence(here.name);
-    const MapCell& before = cell_at(state, state.saved_x, state.saved_y, state.saved_z);
-    if (detail == PlaceDetail::always || here.detail != before.detail)
-        line += sentence(here.detail);
+    const std::string& said = detail_of(state, state.pos_x, state.pos_y, state.pos_z);
+    if (detail == PlaceDetail::always ||
+        said != detail_of(state, state.saved_x, state.saved_y, state.saved_z))
+        line += sentence(said);
     const int facing = state.hero.facing;
     if (facing >= 1 && facing <= 4) {
         const MapCell& ahead = neighbour(state, neighbours[static_cast<std::size_t>(facing - 1)]);
@@ -58,7 +59,8 @@ std::string scene_text(const GameState& state) {
     const int x = state.pos_x, y = state.pos_y, z = state.pos_z;
     const MapCell& here = cell_at(state, x, y, z);
     std::string text = here.name + "：";
-    if (!here.detail.empty()) text += "\r\n" + here.detail;
+    if (const std::string& detail = detail_of(state, x, y, z); !detail.empty())
+        text += "\r\n" + detail;
     for (const Neighbour& n : neighbours) {
         const MapCell& cell = cell_at(state, x + n.dx, y + n.dy, z + n.dz);
         if (!is_void(cell)) text += "\r\n" + std::string(n.direction) + "，" + cell.name;

@@ -70,9 +70,11 @@ void write_after_pages(GameState& state) {
                 "堆成的巢穴里，有什么东西正发着柔和的光。";
 
     Pages5& sorcerer = state.formation_table[14].after_pages;
+    // He never learnt the hero's name: he calls the hero as strangers do.
     sorcerer[1] = "巴菲迪踉跄后退，青虹剑当啷一声落在地上。他的身形像烟一样淡了下去，只剩一阵尖笑"
-                  "在塔中回荡：“" +
-                  hero + "……你杀得了我，毁不了妖晶……妖晶还在，诅咒……就不会解……”";
+                  "在塔中回荡：“好个" +
+                  state.hero.address_casual +
+                  "……你杀得了我，毁不了妖晶……妖晶还在，诅咒……就不会解……”";
     sorcerer[2] = "紫袍委落在地，里面空空如也。头顶传来一阵嗡嗡的怪响。小比拉着" + hero +
                   "的衣角直嚷：“妖晶在塔顶！快，从中间的楼梯上去，用爷爷的弓射碎它！”";
 }

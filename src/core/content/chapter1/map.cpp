@@ -232,14 +232,17 @@ constexpr std::array squares{
     Square{.at = {11, 25, 6}, .event = 8},
     Square{.at = {13, 25, 6}, .event = 5},
     Square{.at = {6, 24, 6}, .event = 601},
-    Square{.at = {6, 23, 6}, .event = 3},
+    // The square before the old man: he cannot be fled from, so the player is told first.
+    Square{.at = {6, 23, 6}, .event = 3, .detail = "北面谷口的老松下坐着一个白发老人，乌木杖横在膝头，四周的草都被杖风压得贴在地上。（这老人不好惹，练到5级再过去。）"},
     Square{.at = {8, 23, 6}, .event = 302},
     Square{.at = {9, 23, 6}, .event = 3},
     Square{.at = {13, 23, 6}, .area_code = 210, .detail = "山坡边有条藤索。"},
     Square{.at = {20, 23, 6}, .event = 5},
     Square{.at = {5, 22, 6}, .event = 2},
-    Square{.at = {11, 22, 6}, .event = 8},
-    Square{.at = {13, 22, 6}, .event = 4},
+    // Within eight steps of the north gate, on every road out, only what a hero of level 2
+    // can beat: the leopards wait deeper in the woods, the spirits up on the hills.
+    Square{.at = {11, 22, 6}, .event = 2},
+    Square{.at = {13, 22, 6}, .event = 3},
     Square{.at = {22, 22, 6}, .event = 502},
     Square{.at = {9, 21, 6}, .event = 2},
     Square{.at = {16, 21, 6}, .area_code = 230, .detail = "山坡边有条藤索。"},
@@ -335,9 +338,19 @@ constexpr std::array squares{
     Square{.at = {16, 29, 12}, .event = 713},
     Square{.at = {16, 28, 12}, .event = 603, .detail = "山崖上狂风呼啸，脚下是翻滚的云雾。", .needs = {.progress_2 = 3}},
 };
+
+// Details the story changes: the bow taken from the hut, the ginseng picked, the pawnbroker's
+// mother cured, the dragon's mist gone, the barrier giving way to the opal.
+constexpr std::array later{
+    StoryDetail{.at = {5, 28, 6}, .once = {.progress_4 = 1}, .detail = "茅屋里陈设简陋，北墙上留着一块挂过弓的印子。"},
+    StoryDetail{.at = {13, 24, 5}, .once = {.progress_6 = 1}, .detail = "洞壁上渗着水珠，石缝里那株野参的红果已经摘下了。"},
+    StoryDetail{.at = {13, 14, 6}, .once = {.progress_6 = 2}, .detail = "铃掌柜满面春风：“托客官的福，老母亲吃了野参果，已经下得了床了！客官要当点什么？”（在物品栏或武器栏里选中要卖的东西，再按“卖出”。）"},
+    StoryDetail{.at = {28, 18, 7}, .once = {.progress_5 = 3}, .detail = "塔角有石阶。上方的紫光碰上怀里的蛋白石，便退开了。"},
+    StoryDetail{.at = {16, 27, 11}, .once = {.progress_3 = 3}, .detail = "龙雾散尽了，北面的山崖看得清清楚楚。"},
+};
 // clang-format on
 
-constexpr ChapterMap chapter_map{1, legend, levels, squares};
+constexpr ChapterMap chapter_map{1, legend, levels, squares, later};
 
 } // namespace
 

@@ -34,8 +34,10 @@ void write_scenes(GameState& state, const Voice& v) {
                           "如今他在西北的山谷里搭了间茅屋，疯疯癫癫，谁走近就跟谁拼命。”",
                  "“不过，”老周压低了声音，“要说谁最清楚那座塔，还真就是他。出城往西，"
                  "顺着林中小路往北走，山谷口那棵老松底下就是。”",
-                 "“" + v.casual + "，”老周拍了拍" + v.hero +
-                     "的肩膀，“打不过就跑，别逞能。受了伤就回城，客店二楼睡一宿，比什么都强。”"});
+                 // The old man is the first story fight, and it cannot be fled.
+                 "“" + v.casual + "，”老周拍拍" + v.hero +
+                     "的肩膀，“那老头一杖扫倒一头牛，先在大路上练练手再去。受了伤就回城，"
+                     "客店二楼睡一宿。”\r\n（练到5级再去找无名老者。）"});
     // Scene 3: trying the bow on the stone in the valley.
     write_pages(
         state.dialogue_texts[3],

@@ -59,11 +59,12 @@ void write_after_pages(GameState& state) {
     Pages5& assassin = state.formation_table[12].after_pages;
     assassin[1] = "刺客的短刀脱手飞出，钉在木柱上嗡嗡作响。他见势不妙，撞破窗纸逃进了夜色里。"
                   "那佩刀的武士这才甩开醉汉赶过来，那姑娘却已不见了踪影。";
-    assassin[2] = "“在下新佑卫门，奉命暗中保护那位小姐。”年轻武士郑重行了一礼，“方才若不是阁下"
-                  "出手，在下万死难辞其咎。小姐临走吩咐，要在下助阁下一臂之力。”";
-    assassin[3] = "他拾起刺客落下的一枚银针，针尾刻着B、S两个记号：“杀手BS……" + hero +
-                  "，私塾的孔先生学问大，认得洋文字母，咱们去问问他。”\r\n"
-                  "（私塾在京三街西头往南的后巷里。）";
+    // He joins here, the chapter's first companion: the page says who gains experience.
+    assassin[2] = "“在下新佑卫门，奉命暗中保护那位小姐。小姐临走吩咐，要在下助阁下一臂之力。”" +
+                  hero +
+                  "也报了姓名。\r\n（谁打倒敌人，经验归谁。想让新佑卫门跟上等级，就让他多收尾。）";
+    assassin[3] = "新佑卫门拾起刺客落下的一枚银针，针尾刻着B、S两个记号：“杀手BS……私塾的孔先生"
+                  "学问大，认得洋文字母，咱们去问问他。”\r\n（私塾在京三街西头往南的后巷里。）";
 
     Pages5& madman = state.formation_table[13].after_pages;
     madman[1] = "变态狂人怪叫一声，抱着脑袋滚倒在地，两个剑客扔下兵器落荒而逃。原来巴菲迪从妖晶里"

@@ -20,7 +20,7 @@ constexpr std::array story_events{EventRow{.number = 1, .when = {1, 10}, .tool =
 //                                  no. fires when  formation
 constexpr std::array battle_events{EventRow{1, {1, 7},  11},  // the stranger in the back lane
                                    EventRow{2, {1, 8},  12},  // the assassin on the tea house stairs
-                                   EventRow{3, {1, 11}, 13},  // the madman in his den
+                                   EventRow{3, {1, 11}, 13, 0, {5, 27, 6}}, // the madman: from his tunnel into the den
                                    EventRow{4, {3, 3},  14},  // the hounds in the kennels
                                    EventRow{5, {3, 4},  15},  // the hounds through the fire
                                    EventRow{6, {1, 14}, 16}}; // 杀手BS in the general's garden

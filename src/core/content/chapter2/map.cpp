@@ -226,7 +226,7 @@ constexpr std::array squares{
     Square{.at = {10, 52, 6}, .event = 810, .detail = "路南有户人家，柴门半掩，门框上贴着一副对联。"},
     Square{.at = {7, 51, 6}, .detail = "一个绣娘坐在窗下绣花，头也不抬：“客官找谁？”"},
     Square{.at = {10, 51, 6}, .detail = "屋里四壁空空，只有一张书桌，桌上堆着旧书。"},
-    Square{.at = {10, 50, 6}, .event = 811, .detail = "屋里的小床上，秀才的小女儿正抱着布偶睡得香甜。", .needs = {.progress_4 = 1}},
+    Square{.at = {10, 50, 6}, .event = 811, .detail = "里屋窗下摆着一张小桌，桌脚边放着一篮鸡蛋。", .needs = {.progress_4 = 1}},
     Square{.at = {13, 51, 6}, .detail = "兵器铺的铁匠正在磨一把长剑：“上好的兵刃，识货的客官看看？”"},
     Square{.at = {7, 49, 6}, .detail = "小巷里飘来一阵读书声。"},
     Square{.at = {5, 48, 6}, .event = 809, .detail = "私塾里摆着几张矮桌，孔先生正领着孩子们念书。", .needs = {.progress_3 = 2}},
@@ -252,7 +252,7 @@ constexpr std::array squares{
     Square{.at = {4, 31, 6}, .event = 5, .detail = "夹道尽头又黑又静，听说夜里常有歹人出没。"},
     Square{.at = {6, 31, 6}, .event = 303},
     Square{.at = {13, 31, 6}, .area_code = 3121, .detail = "墙根有石阶通往城墙顶。"},
-    Square{.at = {12, 30, 6}, .event = 104, .detail = "城门洞里站着几个持枪的兵丁，盘问着进出的行人。"},
+    Square{.at = {12, 30, 6}, .event = 104, .detail = "城门洞里站着几个持长矛的兵丁，盘问着进出的行人。城楼就在头顶，进城往东，城墙夹道里有石阶上去。"},
     // Treasures, notes and shops.
     Square{.at = {4, 56, 6}, .event = 401},
     Square{.at = {4, 54, 6}, .event = 402},
@@ -280,10 +280,12 @@ constexpr std::array squares{
     // Outside the walls: the plain, the village and the west valley.
     Square{.at = {12, 29, 6}, .detail = "护城河上架着一座吊桥，桥那头便是京都城的南城门。"},
     Square{.at = {5, 28, 6}, .detail = "丹房深处堆满了药渣，墙上挂着一串串狗项圈。"},
-    Square{.at = {5, 27, 6}, .event = 603, .detail = "丹房里炉火熊熊，西边放着一只石匣，东边放着一只丹匣。", .needs = {.progress_5 = 1}},
+    Square{.at = {5, 27, 6}, .detail = "丹房里烟气腾腾，腥味冲鼻。西边放着一只石匣，东边放着一只丹匣。", .needs = {.progress_1 = 11, .progress_5 = 1}},
     Square{.at = {9, 27, 6}, .event = 3},
     Square{.at = {14, 27, 6}, .detail = "一个老农坐在门口搓麻绳：“夜里千万别往西谷去，那边的狗会吃人！”"},
-    Square{.at = {5, 26, 6}, .detail = "地道又低又窄，弯着腰才能通过。", .needs = {.progress_5 = 1}},
+    // The guards let in only their own: the pill 弥生 tells of makes the hero one of them,
+    // and the madman's fight starts as the tunnel is entered.
+    Square{.at = {5, 26, 6}, .event = 603, .detail = "地道又低又窄，弯着腰才能通过。", .needs = {.progress_1 = 11, .progress_5 = 1}},
     Square{.at = {10, 26, 6}, .event = 4},
     Square{.at = {5, 25, 6}, .detail = "山壁上有个黑洞洞的地道口，两个剑客抱着剑守在洞口，只放自己人进去。"},
     Square{.at = {4, 24, 6}, .event = 304},
@@ -329,7 +331,7 @@ constexpr std::array squares{
     Square{.at = {6, 38, 7}, .event = 201, .detail = "客房里干干净净，床上铺着新晒的被褥。"},
     Square{.at = {4, 38, 7}, .area_code = 3111, .detail = "屋角有楼梯。"},
     Square{.at = {13, 31, 7}, .area_code = 3111, .detail = "石阶通往城下。"},
-    Square{.at = {12, 30, 7}, .name = "城楼", .event = 806, .detail = "城楼上竖着一根高高的旗杆，旗杆顶上雾气缭绕。"},
+    Square{.at = {12, 30, 7}, .name = "城楼", .event = 806, .detail = "城楼上竖着一根高高的旗杆，旗杆顶上雾气缭绕。下城的石阶在东北边。"},
     Square{.at = {3, 15, 7}, .event = 412},
     Square{.at = {6, 15, 7}, .event = 4},
     Square{.at = {4, 14, 7}, .event = 2},
@@ -343,11 +345,25 @@ constexpr std::array squares{
     // The ravine.
     Square{.at = {12, 12, 5}, .area_code = 1220, .detail = "藤索从崖顶垂下来，正好垂到这块石台上。"},
     Square{.at = {12, 11, 5}, .detail = "石台往东便是深谷，谷底隐约有什么东西在发光。"},
-    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间卧着一只落满苔藓的丹匣。西边的石台就在头顶，纵身一跳便上得去。"},
+    Square{.at = {13, 11, 4}, .event = 711, .detail = "谷底阴冷潮湿，碎石间散着几片摔碎的瓷瓶。西边的石台就在头顶，面朝西按r便跳得上去。"},
+};
+
+// Details the story changes: the flag seen in the fog, the pill taken from the ravine, the
+// guards fled from the tunnel, the kennels burnt, 杀手BS caught.
+constexpr std::array later{
+    StoryDetail{.at = {12, 30, 7}, .once = {.progress_1 = 6}, .detail = "城楼上竖着一根高高的旗杆，旗杆顶上飘着一面红旗。下城的石阶在东北边。"},
+    StoryDetail{.at = {12, 11, 5}, .once = {.progress_5 = 1}, .detail = "石台往东便是深谷，谷底黑沉沉的。"},
+    StoryDetail{.at = {5, 25, 6}, .once = {.progress_3 = 3}, .detail = "山壁上有个黑洞洞的地道口，守门的剑客早已逃得无影无踪。"},
+    StoryDetail{.at = {4, 22, 6}, .once = {.progress_3 = 5}, .detail = "犬舍烧成了一片焦土，烧塌的木笼东倒西歪。"},
+    StoryDetail{.at = {3, 21, 6}, .once = {.progress_3 = 5}, .detail = "犬舍深处只剩一口翻倒的大铁锅，四下里一片焦黑。"},
+    StoryDetail{.at = {7, 24, 6}, .once = {.progress_3 = 5}, .detail = "西边便是西谷，谷里静悄悄的，再也听不见犬吠了。"},
+    StoryDetail{.at = {14, 27, 6}, .once = {.progress_3 = 5}, .detail = "一个老农坐在门口搓麻绳：“听说西谷的犬舍叫人一把火烧了，往后夜里总算能睡个安稳觉了！”"},
+    StoryDetail{.at = {14, 23, 6}, .once = {.progress_3 = 5}, .detail = "屋里的猎户正在修补一张破网：“西谷的恶犬没了，明儿我也敢进山了。”"},
+    StoryDetail{.at = {6, 45, 6}, .once = {.progress_3 = 6}, .detail = "茶楼里坐满了喝茶听书的客人，说书先生正讲到“一休智擒杀手BS”。"},
 };
 // clang-format on
 
-constexpr ChapterMap chapter_map{2, legend, levels, squares};
+constexpr ChapterMap chapter_map{2, legend, levels, squares, later};
 
 } // namespace
 

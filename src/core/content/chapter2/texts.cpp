@@ -54,7 +54,7 @@ void write_scenes(GameState& state, const Voice& v) {
     // Scene 4: the south gate.
     write_pages(
         state.dialogue_texts[4],
-        {"过了吊桥，京都的南城门就在眼前。城墙足有五六丈高，城门洞里站着一排持枪的兵丁，正挨个"
+        {"过了吊桥，京都的南城门就在眼前。城墙足有五六丈高，城门洞里站着一排持长矛的兵丁，正挨个"
          "盘问进城的行人。",
          "轮到" + v.hero +
              "时，一个络腮胡子的军官问道：“打哪儿来的？”听说是从格士塔来，他眉毛"
@@ -181,12 +181,12 @@ void write_scenes(GameState& state, const Voice& v) {
     // Scene 14: the general's question of the sick dogs.
     write_pages(
         state.dialogue_texts[14],
-        {"将军清了清嗓子：“城西有个村子，五十户人家，每户养一条狗。一天村长说：村里至少有一条"
-         "病狗一眼就看得出来，可是……”",
-         "“村长定下规矩：谁都可以看别人家的狗，却不许看自家的狗，看到了什么也不许告诉任何人。"
-         "谁断定自家的狗病了，当天夜里就亲手一枪打死它。”",
-         "“这五十户人家个个聪明绝顶，谁也不会开错枪。村长说完的当天夜里，村里没有枪声；第二天"
-         "夜里，还是没有；第三天夜里，一阵枪声响了起来。”",
+        {"将军清了清嗓子：“城西有个村子，五十户人家，每户养一条狗。一天村长对大伙儿说：村里"
+         "至少有一条狗病了。病狗一眼就看得出来，可是谁也不许看自家的狗。”",
+         "“村长定下规矩：谁都可以看别人家的狗，看到了什么却不许告诉任何人。谁断定自家的狗病"
+         "了，当天夜里就亲手射杀它，再朝天放一支响箭。”",
+         "“这五十户人家个个聪明绝顶，谁也不会射错。村长说完的当天夜里，村里没有响箭；第二天"
+         "夜里，还是没有；第三天夜里，一支支响箭一齐升上了夜空。”",
          "将军捋着胡须，笑眯眯地问：“诸位说说，这村里一共有几条病狗？”宾客们面面相觑，有人掰"
          "起了手指头，有人直摇头。",
          "满堂的目光都落在了" + v.hero + "身上。那个端菜的仆人，也停下了脚步。"});
@@ -234,7 +234,7 @@ void write_story_events(GameState& state, const Voice& v) {
                  "有了它，咱们也能进府。”",
                  v.hero + "把请柬揣好：“先去西谷的犬舍，把那些魔犬除掉，断了他一条后路！”\r\n"
                           "（犬舍在西谷的西南角。）"});
-    write_pages(chest.wait_pages, {"石匣盖得严严实实，那怪人就在丹房里转来转去，还是先别动它。"});
+    write_pages(chest.wait_pages, {"石匣的盖子压得严严实实，一时掀不开。"});
     write_pages(chest.done_pages, {"石匣里只剩下几张写废了的草稿。"});
 }
 
@@ -269,8 +269,8 @@ void write_battle_events(GameState& state, const Voice& v) {
                      v.hero + "在格士塔的塔顶见过！",
                  "怪人忽然耸着鼻子乱闻：“不对！你们身上没有狗味儿！”他嘎嘎怪笑，“变了脸，骗得过人，"
                  "骗不过我的鼻子！”两个剑客应声从暗处扑了出来。"});
-    write_pages(madman.wait_pages, {"丹房里炉火未熄，锅里的药汤咕嘟咕嘟冒着泡，却一个人也没有。"});
-    write_pages(madman.done_pages, {"丹房里的药锅翻倒在地，满地狼藉。"});
+    write_pages(madman.wait_pages, {"地道深处黑沉沉的，远处传来锅勺碰撞的声响。"});
+    write_pages(madman.done_pages, {"地道里空荡荡的，守门的剑客早已逃得无影无踪。"});
 
     StoryDef& kennel = state.talk_table[4];
     write_pages(kennel.fire_pages,
@@ -289,12 +289,13 @@ void write_battle_events(GameState& state, const Voice& v) {
     write_pages(fire.done_pages, {"犬舍已经烧成了一片焦土，只剩下那口翻倒的大铁锅。"});
 
     StoryDef& killer = state.talk_table[6];
-    write_pages(killer.fire_pages,
-                {"后花园里月色惨白，假山后传出一阵阴恻恻的笑声。那“仆人”扯下脸上的人皮面具，露出"
-                 "一张苍白的瘦脸，指间夹着几枚银针。",
-                 "“杀手BS在此。我纵横京都十余年，从没失过手。”一声唿哨，两只魔犬从假山后窜了出来"
-                 "——犬舍烧了，他身边竟还留着两只！",
-                 "新佑卫门拔刀护在" + v.hero + "身边：“小心他的银针，针上有毒！”"});
+    write_pages(
+        killer.fire_pages,
+        {"后花园里月色惨白，假山后传出一阵阴恻恻的笑声。那“仆人”扯下脸上的人皮面具，露出"
+         "一张苍白的瘦脸，指间夹着几枚银针。",
+         "“杀手BS在此。半年来京城里七条人命，我哪一回失过手？”一声唿哨，两只魔犬从假山后窜了出来"
+         "——犬舍烧了，他身边竟还留着两只！",
+         "新佑卫门拔刀护在" + v.hero + "身边：“小心他的银针，针上有毒！”"});
     write_pages(killer.wait_pages, {"花园里夜风习习，竹影摇晃，池水里映着一弯月亮。"});
     write_pages(killer.done_pages, {"花园里一片狼藉，假山下还散落着几枚银针。"});
 }

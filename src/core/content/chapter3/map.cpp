@@ -16,11 +16,13 @@ constexpr std::array legend{
     SquareKind{',', "平地",       0, 0},
     SquareKind{'-', "村路",       0, 0},
     SquareKind{'T', "树林",       1, 0},
-    SquareKind{'t', "树林",       0, 0, "林间有一小片空地，落叶积了厚厚一层。"},
+    SquareKind{'t', "林间空地",   0, 0, "四下都是密密的树林，地上的落叶积了厚厚一层。"},
     SquareKind{'A', "山石",       1, 0},
     SquareKind{'/', "山坡",       0, 0},
+    // Under a ledge of the back hill: no stair goes up it, a jump does.
+    SquareKind{';', "山坡",       0, 0, "头顶横着一道坡沿。往南退一步，面朝北按r，便跳得上去。"},
     SquareKind{'~', "河流",       1, 0},
-    SquareKind{'=', "河流",       0, 0, "这里河水只没到膝盖，可以涉水而过。"},
+    SquareKind{'=', "浅滩",       0, 0, "这里河水只没到膝盖，可以涉水而过。"},
     SquareKind{'e', "石台",       0, 0},
     SquareKind{'O', "深潭",       1, 0},
     SquareKind{'l', "山谷",       0, 0, "绝壁之间夹着一条窄窄的小路。"},
@@ -190,7 +192,7 @@ L
 ........./
 ........./
 ........./
-//////////
+;;;;//////
 //////////
 ...../....
 )"},
@@ -208,7 +210,7 @@ g//T/(///
 //////T//
 T//TT////
 //T////T/
-/T///////
+;T;;;;;;;
 //////T//
 ////.....
 )"},
@@ -424,6 +426,7 @@ constexpr std::array squares{
     Square{.at = {3, 29, 8}, .event = 407},
     Square{.at = {8, 29, 8}, .event = 408},
     Square{.at = {10, 27, 8}, .event = 602, .detail = "山石上留着几道深深的爪痕。"},
+    Square{.at = {11, 28, 8}, .detail = "头顶的坡沿上有个山洞。往西退一步，面朝东按r，便跳得上去。"},
     Square{.at = {6, 26, 8}, .event = 5},
     Square{.at = {9, 25, 8}, .event = 6},
     Square{.at = {5, 25, 8}, .event = 303},
@@ -469,9 +472,24 @@ constexpr std::array squares{
     Square{.at = {27, 27, 13}, .area_code = 2121, .event = 609, .detail = "塔心立着一根石柱，一道石阶从柱边盘上塔尖。"},
     Square{.at = {27, 27, 14}, .event = 1000, .detail = "塔尖上有一个空空的剑孔。", .needs = {.progress_3 = 9}},
 };
+
+// Details the story changes: the little pagoda taken from the hanging rock, the chief's
+// token handed over, the swordsman cut free, the beasts of the hill and the tunnel slain,
+// the sword drawn from the pool.
+constexpr std::array later{
+    StoryDetail{.at = {9, 14, 7}, .once = {.progress_4 = 1}, .detail = "崖顶上风很大。北边一块巨石探出崖外，悬在河面上空。"},
+    StoryDetail{.at = {17, 10, 6}, .once = {.progress_4 = 1}, .detail = "裴村长坐在东边的供桌旁，笑得合不拢嘴：“小塔取下来了？好！供桌上的腰牌，你尽管拿去。”"},
+    StoryDetail{.at = {17, 10, 6}, .once = {.progress_4 = 2}, .detail = "裴村长坐在东边的供桌旁吸着旱烟：“后山的妖怪，就拜托你们了。”"},
+    StoryDetail{.at = {23, 13, 6}, .once = {.progress_4 = 2}, .detail = "北边就是村北门。有村长的腰牌，把门的乡勇便放人出村。"},
+    StoryDetail{.at = {4, 21, 6}, .once = {.progress_2 = 2}, .detail = "老松上挂着被斩断的青藤，藤上的倒刺已经枯了。"},
+    StoryDetail{.at = {11, 28, 9}, .once = {.progress_3 = 4}, .detail = "洞口的腥气散了，石板上还留着几根黑色的虎毛。"},
+    StoryDetail{.at = {25, 19, 4}, .once = {.progress_3 = 5}, .detail = "洞壁上嵌满了金砂，金光却已经暗了下来。"},
+    StoryDetail{.at = {8, 28, 10}, .once = {.progress_3 = 8}, .detail = "山坡被烧得一片焦黑，焦土里冒出了几株嫩草。"},
+    StoryDetail{.at = {16, 26, 6}, .once = {.progress_6 = 1}, .detail = "潭心的石台上只剩一个插剑的石孔。"},
+};
 // clang-format on
 
-constexpr ChapterMap chapter_map{3, legend, levels, squares};
+constexpr ChapterMap chapter_map{3, legend, levels, squares, later};
 
 } // namespace
 

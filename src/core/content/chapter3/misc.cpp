@@ -28,8 +28,9 @@ constexpr TeleportRow teleport{23, 12, 6, 20, 10,
 constexpr ChapterEndRow chapter_end{.need_progress_3 = 9, .gold = 200, .exp = 1000, .music = "over2"};
 
 constexpr std::array<NumberedSound, 1> plot_sounds{{{2, "scene23"}}};
-constexpr std::array<NumberedSound, 6> story_sounds{{
-    {3, "gazhi"}, {4, "gazhi"}, {5, "kala"}, {7, "scene21"}, {8, "scene22"}, {9, "jumpcliff"}}};
+// The pillars spring back (kala) only where the walk's follow-up finds a pillar had sunk.
+constexpr std::array<NumberedSound, 5> story_sounds{{
+    {3, "gazhi"}, {4, "gazhi"}, {7, "scene21"}, {8, "scene22"}, {9, "jumpcliff"}}};
 constexpr std::array<NumberedSound, 6> talk_sounds{{
     {1, "hongqigonglaugh"}, {2, "scene19"}, {3, "scene19"}, {4, "scene19"}, {9, "scene20"}, {10, "scene7"}}};
 
@@ -37,7 +38,11 @@ constexpr std::array<NumberedSound, 6> talk_sounds{{
 constexpr std::array riddles{
     RiddleRow{1, "八卦问题", Input::text, "天地风雷水火山泽", {"天山水雷地风火泽"},
         "根据老道的提示，以及八卦方位和其对应的自然之物，将八块石片按顺序填入八角形的凹陷处。",
-        "只听老道在一旁叹了口气，又念念有词道：\r\n天也，顺也……"},
+        // The box's prompt and its stones as they lie cannot change: the wrong answer says
+        // what form the answer takes and how to be asked again.
+        "只听老道在一旁叹了口气，又念念有词道：\r\n天也，顺也……\r\n"
+        "（答案是八个字：从头一个凹陷起，依次写下嵌进去的石片上的字，不加标点。"
+        "往回走一步再回到石台前，老道会再问一遍。）"},
 };
 // clang-format on
 

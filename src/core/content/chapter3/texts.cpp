@@ -92,8 +92,10 @@ void write_story_events(GameState& state, const Voice& v) {
     write_pages(swordsman.fire_pages,
                 {"刚出山口，前面传来一阵铮铮的剑鸣。几团青白色的剑气在路上乱飞，围着一个年轻人"
                  "团团转。那人手里一柄青虹剑舞得密不透风，额上却已见了汗。",
-                 v.hero + "抢上前去，与他背靠背站定。两人联手，不多时便把剑气打散了。"
-                          "年轻人收剑抱拳：“在下裴奕风，就住在前面的村子里。多谢援手！”",
+                 v.hero +
+                     "抢上前去，与他背靠背站定。两人联手，不多时便把剑气打散了。"
+                     "年轻人收剑抱拳：“在下裴奕风，就住在前面的村子里。多谢援手！”" +
+                     v.hero + "也报了姓名。",
                  "“这些剑气是一个月前冒出来的。”裴奕风望着北边的群山，“自从村北的锁妖塔"
                  "出了事，山里就没太平过。家父是村长，正四处求人降妖……”",
                  "他打量着" + v.hero + "，眼睛一亮：“你过得了山口那怪老道的石阵，想必不是寻常人。" +
@@ -133,7 +135,9 @@ void write_story_events(GameState& state, const Voice& v) {
     write_pages(pillar.done_pages, {"石柱静静立着，踩上去再也没有动静了。"});
 
     StoryDef& gate = state.story_table[5];
-    write_pages(gate.fire_pages, {"咔啦一声，沉下去的石柱一齐弹回了原处。"});
+    // Whether any pillar had sunk is known only when the pages close (the walk's follow-up
+    // says so then); the gate's own page says what is always true.
+    write_pages(gate.fire_pages, {"冢门在身后吱呀一声，半掩上了。"});
 
     StoryDef& murals = state.story_table[6];
     write_pages(murals.fire_pages,
@@ -233,7 +237,10 @@ void write_battle_events(GameState& state, const Voice& v) {
     write_pages(monkey.fire_pages,
                 {"参水怪猿扔下手里的河水，慢慢直起身子，两条长臂一抖，河面上立起一道道水墙。"
                  "白猿、花豹、黑虎从水墙后面钻了出来。"});
-    write_pages(monkey.wait_pages, {"河心的石台上湿漉漉的，石缝里积着一汪汪的水，却不见人影。"});
+    // Reached before 奎木狂狼 falls, the platform tells the player whom the ape waits for.
+    write_pages(monkey.wait_pages,
+                {"河心的石台上空荡荡的，只有一串水泡从石台边的深水里冒上来。远处的黑松林里传来"
+                 "一声狼嚎，水底的影子应了一声，却不肯上来。"});
     write_pages(monkey.done_pages, {"河水清清亮亮地绕过石台，往下游流去。"});
 
     StoryDef& fire = state.talk_table[8];
