@@ -185,9 +185,13 @@ TEST(QtHost, TheIconComesFromThePaintedSizesWhereverTheyAre) {
     paint(root / "build" / "icons" / "hicolor" / "32x32" / "apps");
     EXPECT_EQ(game_icon(root / "build").availableSizes(), QList<QSize>({QSize(32, 32)}));
 
-    // Installed: the data in share/lanyu, the icon in share/icons.
+    // Installed: the data in share/lanyu, the icon in share/icons under the game's id.
     paint(root / "share" / "icons" / "hicolor" / "32x32" / "apps");
     std::filesystem::create_directories(root / "share" / "lanyu");
+    EXPECT_TRUE(game_icon(root / "share" / "lanyu").isNull()) << "another program's name";
+    std::filesystem::rename(root / "share" / "icons" / "hicolor" / "32x32" / "apps" / "lanyu.png",
+                            root / "share" / "icons" / "hicolor" / "32x32" / "apps" /
+                                LANYU_APP_ID ".png");
     EXPECT_FALSE(game_icon(root / "share" / "lanyu").isNull());
 }
 
