@@ -1,6 +1,6 @@
 # The installed game and its Debian package (`cpack -G DEB` in the build folder).
 #
-# Installed under a prefix (/usr in the package): the programs in bin/, their data in
+# Installed under a prefix (/usr in the package): the programs in games/, their data in
 # share/lanyu/ (the programs find it from their own folder), the menu entry, the icons and
 # the metainfo under the game's application id, the manual pages, and the copyright and
 # changelog a Debian package carries, with the two help documents beside them.
@@ -60,7 +60,9 @@ function(lanyu_gzip source target)
   set(lanyu_packed ${lanyu_packed} ${target} PARENT_SCOPE)
 endfunction()
 
-# The programs, each with its manual page.
+# The programs, each with its manual page. A game's programs go to games/, as the
+# distribution's policy for games asks (/usr/games is on a player's PATH there).
+set(LANYU_INSTALL_BINDIR games CACHE STRING "Where the programs go under the prefix")
 set(LANYU_PROVIDED_BINARIES "")
 foreach(program IN LISTS LANYU_PLAYER_PROGRAMS)
   if(NOT TARGET ${program})
@@ -69,7 +71,7 @@ foreach(program IN LISTS LANYU_PLAYER_PROGRAMS)
   if(NOT EXISTS ${lanyu_packaging}/${program}.6.in)
     message(FATAL_ERROR "${program} is installed, but has no manual page packaging/${program}.6.in")
   endif()
-  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS ${program} RUNTIME DESTINATION ${LANYU_INSTALL_BINDIR})
   configure_file(${lanyu_packaging}/${program}.6.in ${lanyu_generated}/${program}.6 @ONLY)
   lanyu_gzip(${lanyu_generated}/${program}.6 ${lanyu_generated}/${program}.6.gz)
   install(FILES ${lanyu_generated}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -122,6 +124,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_THREADS 0) # xz on every core
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${LANYU_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -131,8 +134,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-
 # A screen reader and the accessibility bus it listens on; Wayland without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "orca, at-spi2-core, qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese role-playing game told entirely in text")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Lanyu (岚域) is a single-player role-playing game in Chinese whose world is
+# The summary above is the synopsis; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lanyu (岚域) is a single-player role-playing game in Chinese whose world is
 told only in words. The hero walks a town, towers and mountains square by
 square by typing letters, reads the story page by page, and fights
 turn-based battles paced by the keyboard, through three chapters with

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Takes the store page's screenshots of the real window under Xvfb with real keys, into
-# packaging/screenshots/: the creation window, the prologue's first page, and the town
-# with the items panel open. Needs xvfb, xdotool and imagemagick (for import).
+# packaging/screenshots/: the creation window, the prologue's first page, the street
+# two steps from home, and the skills panel with the first skill chosen. Needs xvfb,
+# xdotool and imagemagick (for import).
 # Usage: tools/screenshots.sh [PATH-TO-lanyu]     (default build/lanyu)
 set -eu
 cd "$(dirname "$0")/.."
@@ -49,9 +50,12 @@ sleep 2
 xdotool windowfocus --sync "$main"
 sleep 1
 import -window "$main" "$out/prologue.png"
-keys Escape f f F2 Down
+keys Escape f f
 sleep 1
 import -window "$main" "$out/town.png"
+keys F3 Down
+sleep 1
+import -window "$main" "$out/skills.png"
 kill "$game"
 EOF
 env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \

@@ -73,7 +73,11 @@ deb=$(ls "$build"/lanyu_*.deb)
 echo "   $(basename "$deb"): $(du -h "$deb" | cut -f1)"
 dpkg-deb -c "$deb" | awk '{print $6 ($7 == "->" ? " -> " $8 : "")}' | sed 's|^\./|/|' >"$work/contents"
 sed 's/ -> .*//' "$work/contents" | grep -v '/$' >"$work/files"
-echo "   $(wc -l <"$work/files") files; Depends: $(dpkg-deb -f "$deb" Depends)"
+# Where the programs are installed (games/ under the prefix).
+bindir=$(sed -n 's|/lanyu$||p' "$work/files" | head -1)
+[ -n "$bindir" ] || { echo "FAIL: the package holds no program lanyu"; exit 1; }
+echo "   $(wc -l <"$work/files") files, the programs in $bindir"
+echo "   Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "   Recommends: $(dpkg-deb -f "$deb" Recommends)"
 done_step
 
@@ -93,16 +97,16 @@ for folder in sounds music; do
     done
 done
 for program in $programs; do
-    expected="$expected /usr/bin/$program /usr/share/man/man6/$program.6.gz"
+    expected="$expected $bindir/$program /usr/share/man/man6/$program.6.gz"
 done
 for file in $expected; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
 pass
-for program in $(sed -n 's|^/usr/bin/||p' "$work/files"); do
+for program in $(grep -E '^/usr/(s?bin|games)/' "$work/files"); do
     case " $programs " in
-    *" $program "*) ;;
-    *) fail "the package holds /usr/bin/$program, which is not a player's program" ;;
+    *" ${program##*/} "*) ;;
+    *) fail "the package holds $program, which is not a player's program" ;;
     esac
 done
 for field in "Section: games" "Priority: optional"; do
@@ -127,7 +131,7 @@ desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop" >"$wor
 if appstreamcli validate --no-net --explain "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
     >"$work/appstream.log" 2>&1; then pass; else fail "appstreamcli validate"; fi
 sed 's/^/   /' "$work/appstream.log"
-if lintian --fail-on error --info "$deb" >"$work/lintian.log" 2>&1; then pass; else fail "lintian found errors"; fi
+if lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1; then pass; else fail "lintian found errors"; fi
 sed 's/^/   /' "$work/lintian.log"
 done_step
 
@@ -142,8 +146,8 @@ done_step
 
 step "ldd, and what Qt loads without linking"
 for program in $programs; do
-    ldd "/usr/bin/$program" >"$work/ldd.log" 2>&1 || fail "ldd /usr/bin/$program"
-    if grep "not found" "$work/ldd.log"; then fail "/usr/bin/$program lacks the libraries above"; fi
+    ldd "$bindir/$program" >"$work/ldd.log" 2>&1 || fail "ldd $bindir/$program"
+    if grep "not found" "$work/ldd.log"; then fail "$bindir/$program lacks the libraries above"; fi
 done
 pass
 check "the window system's plug-in (qt6-qpa-plugins)" sh -c 'ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so >/dev/null'
@@ -153,12 +157,12 @@ done_step
 
 step "lanyu --version, --help, --nonsense (no display)"
 nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
-out=$($nodisplay /usr/bin/lanyu --version) || fail "lanyu --version exits $?"
+out=$($nodisplay "$bindir/lanyu" --version) || fail "lanyu --version exits $?"
 echo "   lanyu --version: $out"
 printf '%s' "$out" | grep -q "^岚域 [0-9]" || fail "lanyu --version says '$out'"
-$nodisplay /usr/bin/lanyu --help | grep -q "^用法：lanyu" || fail "lanyu --help shows no usage"
+$nodisplay "$bindir/lanyu" --help | grep -q "^用法：lanyu" || fail "lanyu --help shows no usage"
 code=0
-$nodisplay /usr/bin/lanyu --nonsense 2>"$work/nonsense.log" || code=$?
+$nodisplay "$bindir/lanyu" --nonsense 2>"$work/nonsense.log" || code=$?
 [ "$code" -eq 2 ] || fail "lanyu --nonsense exits $code, not 2"
 grep -q "不认识的选项“--nonsense”" "$work/nonsense.log" || fail "lanyu --nonsense: $(cat "$work/nonsense.log")"
 grep -q "^用法：lanyu" "$work/nonsense.log" || fail "lanyu --nonsense shows no usage"
@@ -170,14 +174,14 @@ step "the installed lanyu-script plays every recorded script"
 mkdir "$work/scripts"
 for script in "$source"/tests/scripts/*.script; do
     name=$(basename "$script" .script)
-    if ! (cd "$work/scripts" && /usr/bin/lanyu-script "$script" >"$name.out" 2>"$name.err"); then
+    if ! (cd "$work/scripts" && "$bindir/lanyu-script" "$script" >"$name.out" 2>"$name.err"); then
         fail "lanyu-script $name.script: $(cat "$work/scripts/$name.err")"
     elif ! python3 -B "$here/compare_output.py" "${script%.script}.expected" "$work/scripts/$name.out"; then
         fail "lanyu-script $name.script does not give $name.expected"
     fi
 done
 printf 'answer file:%s\nmenu 继续以前的游戏(&C)\n' "$source/tests/saves/finished.gsav" |
-    /usr/bin/lanyu-script >"$work/finished.out"
+    "$bindir/lanyu-script" >"$work/finished.out"
 grep -q '"message":"游戏过关!' "$work/finished.out" || fail "the finished save, loaded, did not end the game"
 echo "   $(ls "$source"/tests/scripts/*.script | wc -l) scripts and the finished save"
 pass
@@ -192,7 +196,7 @@ chown nobody:nogroup "$home"
 save="$home/.local/share/lanyu/journey.gsav"
 if runuser -u nobody -- env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 sh -c \
     "cd / && xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- \
-     python3 -B '$work/player_saves.py' /usr/bin/lanyu '$save' '$home/lanyu.log'"; then
+     python3 -B '$work/player_saves.py' '$bindir/lanyu' '$save' '$home/lanyu.log'"; then
     pass
 else
     fail "the player's game: $(cat "$home/lanyu.log" 2>/dev/null)"
@@ -204,7 +208,7 @@ fi
 (cd "$home" && find . -type f | sort | sed 's/^/   /')
 if [ -f "$save" ]; then
     printf 'answer file:%s\nmenu 继续以前的游戏(&C)\n' "$save" |
-        runuser -u nobody -- env -i HOME="$home" sh -c 'cd / && /usr/bin/lanyu-script' >"$work/load.out"
+        runuser -u nobody -- env -i HOME="$home" sh -c "cd / && '$bindir/lanyu-script'" >"$work/load.out"
     grep -q '"say":"街道' "$work/load.out" ||
         fail "the player's save does not load in the street: $(tail -3 "$work/load.out")"
 fi
@@ -215,7 +219,7 @@ mkdir -p "$work/broken"
 mv /usr/share/lanyu/sounds "$work/sounds"
 code=0
 env HOME="$work/broken" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-    timeout 5 /usr/bin/lanyu >"$work/broken.log" 2>&1 || code=$?
+    timeout 5 "$bindir/lanyu" >"$work/broken.log" 2>&1 || code=$?
 mv "$work/sounds" /usr/share/lanyu/sounds
 [ "$code" -eq 124 ] || fail "without its sounds the game ended with $code: $(cat "$work/broken.log")"
 grep -q "找不到音效文件夹 /usr/share/lanyu/sounds" "$work/broken.log" ||
@@ -225,7 +229,7 @@ pass
 done_step
 
 step "the screen-reader check against the installed window"
-if "$source/tests/atspi/run.sh" /usr/bin/lanyu >"$work/atspi.log" 2>&1; then pass; else fail "the AT-SPI check"; fi
+if "$source/tests/atspi/run.sh" "$bindir/lanyu" >"$work/atspi.log" 2>&1; then pass; else fail "the AT-SPI check"; fi
 sed 's/^/   /' "$work/atspi.log"
 done_step
 

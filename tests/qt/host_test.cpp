@@ -128,6 +128,7 @@ TEST(QtHost, DataIsBesideTheProgramInABuildTreeAndInShareWhenInstalled) {
     EXPECT_EQ(data_folder(root / "build"), root / "build");
     EXPECT_EQ(data_folder(root / "docs"), root / "docs");
     EXPECT_EQ(data_folder(root / "usr" / "bin"), root / "usr" / "share" / "lanyu");
+    EXPECT_EQ(data_folder(root / "usr" / "games"), root / "usr" / "share" / "lanyu");
 }
 
 // The save dialogs open in the player's own folder the first time, then in the folder
