@@ -144,6 +144,8 @@ companions, riddles, shops and a sound for every action.
 The whole game is played from the keyboard and every step, blow and page is
 spoken by a screen reader. All of its text is in Chinese.
 
-This package also holds lanyu-script, which replays a written script of
-play and records what the game did, for reporting a bug.")
+lanyu-tty plays the same game in a terminal, locally or over SSH, as a
+transcript for a console screen reader or a braille display; lanyu-script
+replays a written script of play and records what the game did, for
+reporting a bug.")
 include(CPack)
