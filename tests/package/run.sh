@@ -168,7 +168,7 @@ grep -q "不认识的选项“--nonsense”" "$work/nonsense.log" || fail "lanyu
 grep -q "^用法：lanyu" "$work/nonsense.log" || fail "lanyu --nonsense shows no usage"
 man -l "/usr/share/man/man6/lanyu.6.gz" 2>&1 | grep -q "存档" || fail "man 6 lanyu does not read"
 if [ -x "$bindir/lanyu-tty" ]; then
-    $nodisplay "$bindir/lanyu-tty" --help | grep -q "^用法：lanyu-tty" || fail "lanyu-tty --help shows no usage"
+    $nodisplay "$bindir/lanyu-tty" --help 2>&1 | grep -q "^用法：lanyu-tty" || fail "lanyu-tty --help shows no usage"
     code=0
     $nodisplay "$bindir/lanyu-tty" --nonsense 2>/dev/null || code=$?
     [ "$code" -eq 2 ] || fail "lanyu-tty --nonsense exits $code, not 2"
