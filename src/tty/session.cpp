@@ -541,6 +541,8 @@ MessageAnswer Session::message(std::string_view text, std::string_view title,
     question.kind =
         buttons == MessageButtons::ok ? Question::Kind::notice : Question::Kind::confirm;
     question.keys = buttons == MessageButtons::ok ? ok_keys : ok_cancel_keys;
+    // The question on the input line is its keys, where a braille display rests.
+    question.label = question.keys;
     const Reply reply = ask(question);
     // Closing a message that only tells something is its OK.
     if (buttons == MessageButtons::ok) return MessageAnswer::ok;

@@ -96,8 +96,9 @@ void Transcriber::write_window(const Window& window) {
     window_revisions_[index(window.id)] = window.revision;
     const bool opened = window.open && !window_open_[index(window.id)];
     window_open_[index(window.id)] = window.open;
-    // The main window is the whole screen; the others are headed by their titles.
-    if (opened && window.id != WindowId::MainWindow) out_.add("【" + window.title + "】");
+    // Every window is headed by its title, the main one too: the first line a reader
+    // meets names the game.
+    if (opened) out_.add("【" + window.title + "】");
 }
 
 void Transcriber::write_control(const Control& control) {
