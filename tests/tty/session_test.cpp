@@ -153,6 +153,22 @@ TEST(TtySession, APanelIsNumberedRowsChosenByTheirNumbers) {
     EXPECT_EQ(played.count("选中：" + header[2]), 1);
 }
 
+TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    // Up the main street to the drugstore's counter, and d to be served.
+    played.screen.type(U"effffffffeeeeeefffffffffeefcd");
+    // The first goods by their number, Tab to the quantity, 3 over its 1, m for 买入.
+    played.screen.type(U"1");
+    played.screen.press(Name::tab);
+    played.screen.type(U"3m");
+    played.session.run();
+    EXPECT_EQ(played.count("【药店】"), 1);
+    EXPECT_EQ(played.count("风云买下了3份金疮药"), 1);
+    EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
+}
+
 TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {
     Played played;
     played.screen.type(U"c", ctrl);
