@@ -147,8 +147,9 @@ TEST(TtySession, APanelIsNumberedRowsChosenByTheirNumbers) {
     const auto header = std::find(lines.begin(), lines.end(), "携带物品；数量：");
     ASSERT_NE(header, lines.end());
     ASSERT_GE(lines.end() - header, 3);
-    EXPECT_EQ(header[1].rfind("1 ", 0), 0u) << header[1];
-    EXPECT_EQ(header[2].rfind("2 ", 0), 0u) << header[2];
+    // The list numbers its rows itself; the number that chooses a row is that one.
+    EXPECT_EQ(header[1].rfind("1、", 0), 0u) << header[1];
+    EXPECT_EQ(header[2].rfind("2、", 0), 0u) << header[2];
     EXPECT_EQ(played.game.ui.control(ControlId::物品列表框).selected, 2);
     EXPECT_EQ(played.count("选中：" + header[2]), 1);
 }
