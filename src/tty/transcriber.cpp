@@ -48,7 +48,11 @@ std::string Transcriber::caption_text(std::string_view caption) {
 }
 
 std::string Transcriber::row_line(int row, const ListRow& text) {
-    return std::to_string(row) + " " + text.text;
+    // The side lists number their rows themselves ("1、金疮药：2"): the number is not
+    // written twice.
+    const std::string number = std::to_string(row);
+    if (text.text.rfind(number + "、", 0) == 0) return text.text;
+    return number + " " + text.text;
 }
 
 void Transcriber::update() {

@@ -5,14 +5,16 @@
 # cursor must rest at the start of the newest text. Then a hang-up during play and the
 # plain stream written to a file.
 #
-#   play_in_tmux.sh LANYU-TTY SAVES-FOLDER [TRANSCRIPT-FOLDER]
+#   play_in_tmux.sh LANYU-TTY LANYU-SCRIPT SAVES-FOLDER [TRANSCRIPT-FOLDER]
 #
-# With a third argument the screens of each moment are kept there (capture-pane, with the
+# The save made in the terminal is loaded by the script driver too, as any other front end
+# loads it. With a fourth argument the screens of each moment are kept there (capture-pane, with the
 # cursor's place), for reading what a screen reader meets.
 set -eu
 program=$1
-saves=$(cd "$2" && pwd)
-keep=${3:-}
+driver=$2
+saves=$(cd "$3" && pwd)
+keep=${4:-}
 work=$(mktemp -d)
 socket=lanyu-tty-test-$$
 cleanup() {
@@ -141,7 +143,10 @@ play() {
     t send-keys -t "$session" -l "tty$width"
     key Enter "保存完毕"
     key Enter "e s c f 行走"
-    [ -f "$HOME/.local/share/lanyu/tty$width.gsav" ] || fail "no save in the player's folder"
+    made="$HOME/.local/share/lanyu/tty$width.gsav"
+    [ -f "$made" ] || fail "no save in the player's folder"
+    printf 'answer file:%s\nmenu 继续以前的游戏(&C)\ndump\n' "$made" | "$driver" |
+        grep -qF '坐标：X20；Y10；Z0。' || fail "the terminal's save does not load in the driver"
     # Another game: chapter 2's start, loaded by its whole path.
     key M-f "2 继续以前的游戏"
     key c
