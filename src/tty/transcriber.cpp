@@ -1,6 +1,7 @@
 #include "transcriber.h"
 
 #include "ui/menus.h"
+#include "ui/setup.h"
 
 #include <algorithm>
 
@@ -134,6 +135,14 @@ void Transcriber::write_list(const Control& list) {
     const int was_selected = selected_[at];
     selected_[at] = list.selected;
     if (!active) {
+        // The party list stands in the window all the time, greyed or not: its gold and
+        // each member's 体力 and 法力 are written when they change, as the eye sees them
+        // change there (a blow in a fight, a purchase, a night's rest). A party that grew
+        // or a game begun tells of itself.
+        if (list.id == ControlId::个人列表框 && game_running(game_.state) &&
+            shown.size() == list.rows.size())
+            for (std::size_t row = 0; row < list.rows.size(); ++row)
+                if (!(list.rows[row] == shown[row])) out_.add(list.rows[row].text);
         shown = list.rows;
         return;
     }

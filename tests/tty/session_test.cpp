@@ -167,6 +167,8 @@ TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
     played.session.run();
     EXPECT_EQ(played.count("【药店】"), 1);
     EXPECT_EQ(played.count("风云买下了3份金疮药"), 1);
+    // The gold left shows as the party list, always in the window's sight, shows it.
+    EXPECT_EQ(played.count("人物总数：1；金币：1枚"), 1);
     EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
 }
 
