@@ -51,7 +51,7 @@ programs=$(sed -n 's/^set(LANYU_PLAYER_PROGRAMS \([^)]*\))$/\1/p' "$source/CMake
 [ -n "$app_id" ] && [ -n "$programs" ] || { echo "cannot read the application id or the programs" >&2; exit 1; }
 
 step "tools to build and judge a package"
-tools="dpkg-dev lintian desktop-file-utils appstream xvfb xauth xdotool dbus at-spi2-core
+tools="dpkg-dev lintian desktop-file-utils appstream man-db fontconfig xvfb xauth xdotool dbus at-spi2-core
 python3-pyatspi"
 missing=""
 for tool in $tools; do
