@@ -198,20 +198,23 @@ play() {
 play 80
 play 40
 
-# A hang-up in the middle of play: the program ends at once and gives the terminal back.
-start hup 80 24 "--seed 1"
-wait_for "文件菜单"
-key M-f "1 进入新游戏"
-key n "【注册窗口】"
-key o "（回车翻页"
-key Escape "可去东、西、北。"
-key e "街道："
-pid=$(pgrep -P "$(t display -p -t hup '#{pane_pid}')" lanyu-tty)
-kill -HUP "$pid"
-wait_for "程序已结束"
-grep -q -- "-icanon" "$work/hup.stty" && fail "the terminal was left in raw mode after a hang-up"
-grep -q -- " icanon" "$work/hup.stty" || fail "the terminal's modes were not read back"
-moment "after the hang-up"
+# A hang-up (the connection dropped) or SIGTERM in the middle of play: the program ends at
+# once and gives the terminal back.
+for signal in HUP TERM; do
+    start "$signal" 80 24 "--seed 1"
+    wait_for "文件菜单"
+    key M-f "1 进入新游戏"
+    key n "【注册窗口】"
+    key o "（回车翻页"
+    key Escape "可去东、西、北。"
+    key e "街道："
+    pid=$(pgrep -P "$(t display -p -t "$signal" '#{pane_pid}')" lanyu-tty)
+    kill -s "$signal" "$pid"
+    wait_for "程序已结束"
+    grep -q -- "-icanon" "$work/$signal.stty" && fail "the terminal was left in raw mode"
+    grep -q -- " icanon" "$work/$signal.stty" || fail "the terminal's modes were not read back"
+    moment "after SIG$signal"
+done
 
 # The plain stream written to a file: each new line once, in order, no screen control.
 session=plain
