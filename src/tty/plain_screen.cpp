@@ -46,7 +46,8 @@ void PlainScreen::show(const Frame& frame) {
         for (const std::string& row : *frame.page) write(row);
     if ((asked || frame.status != status_) && !frame.status.empty()) write(frame.status);
     status_ = frame.status;
-    if (asked && !frame.input_label.empty()) write(frame.input_label + frame.input_text);
+    if (asked && !frame.input_label.empty() && frame.input_label != frame.status)
+        write(frame.input_label + frame.input_text);
     std::fflush(out_);
 }
 

@@ -114,6 +114,12 @@ void Session::settle() {
             --depth_;
         }
     transcriber_.update();
+    const Focus focus = game_.ui.focus();
+    if (!(focus == seen_focus_)) {
+        seen_focus_ = focus;
+        number_selected_ = focus.control != C::none &&
+                           game_.ui.control(focus.control).kind == ControlKind::number_box;
+    }
     sync_timers();
     while (!documents_.empty() && game_.running() && !hung_up_) {
         auto [title, text] = std::move(documents_.front());
@@ -367,8 +373,13 @@ void Session::choose_row(ControlId list, int row) {
 }
 
 void Session::on_number_key(ControlId box, const TermKey& key) {
-    const std::string& content = game_.ui.control(box).content;
+    const bool replacing = std::exchange(number_selected_, false);
+    const std::string content = replacing ? std::string() : game_.ui.control(box).content;
     const char32_t typed = typed_char(key);
+    if (replacing && key.name == Name::backspace) {
+        event([&] { game_.text_changed(box, ""); });
+        return;
+    }
     if ((typed >= U'0' && typed <= U'9') || (typed == U'-' && content.empty())) {
         std::string text = content;
         text += static_cast<char>(typed);
@@ -541,6 +552,8 @@ MessageAnswer Session::message(std::string_view text, std::string_view title,
     question.kind =
         buttons == MessageButtons::ok ? Question::Kind::notice : Question::Kind::confirm;
     question.keys = buttons == MessageButtons::ok ? ok_keys : ok_cancel_keys;
+    // The question on the input line is its keys, where a braille display rests.
+    question.label = question.keys;
     const Reply reply = ask(question);
     // Closing a message that only tells something is its OK.
     if (buttons == MessageButtons::ok) return MessageAnswer::ok;

@@ -91,6 +91,9 @@ private:
     const Question* asking_ = nullptr; // the question on the input line
     unsigned questions_ = 0;
     std::string digits_; // a row number being typed in a list
+    // The number box's text stands selected when the focus comes to it, as in a dialog.
+    Focus seen_focus_;
+    bool number_selected_ = false;
     const std::vector<std::string>* page_ = nullptr;
     std::string page_status_;
 

@@ -1,6 +1,7 @@
 #include "transcriber.h"
 
 #include "ui/menus.h"
+#include "ui/setup.h"
 
 #include <algorithm>
 
@@ -48,7 +49,11 @@ std::string Transcriber::caption_text(std::string_view caption) {
 }
 
 std::string Transcriber::row_line(int row, const ListRow& text) {
-    return std::to_string(row) + " " + text.text;
+    // The side lists number their rows themselves ("1、金疮药：2"): the number is not
+    // written twice.
+    const std::string number = std::to_string(row);
+    if (text.text.rfind(number + "、", 0) == 0) return text.text;
+    return number + " " + text.text;
 }
 
 void Transcriber::update() {
@@ -130,6 +135,14 @@ void Transcriber::write_list(const Control& list) {
     const int was_selected = selected_[at];
     selected_[at] = list.selected;
     if (!active) {
+        // The party list stands in the window all the time, greyed or not: its gold and
+        // each member's 体力 and 法力 are written when they change, as the eye sees them
+        // change there (a blow in a fight, a purchase, a night's rest). A party that grew
+        // or a game begun tells of itself.
+        if (list.id == ControlId::个人列表框 && game_running(game_.state) &&
+            shown.size() == list.rows.size())
+            for (std::size_t row = 0; row < list.rows.size(); ++row)
+                if (!(list.rows[row] == shown[row])) out_.add(list.rows[row].text);
         shown = list.rows;
         return;
     }

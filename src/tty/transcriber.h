@@ -23,7 +23,8 @@ public:
 
     // "服用(&F)" → "服用(F)"; "全部不选 (&X)" → "全部不选 (X)".
     static std::string caption_text(std::string_view caption);
-    // The number a list's row is written with and chosen by (the header is row 0).
+    // A list's row with the number it is chosen by (the header is row 0), unless the
+    // row begins with that number already.
     static std::string row_line(int row, const ListRow& text);
 
 private:

@@ -5,14 +5,16 @@
 # cursor must rest at the start of the newest text. Then a hang-up during play and the
 # plain stream written to a file.
 #
-#   play_in_tmux.sh LANYU-TTY SAVES-FOLDER [TRANSCRIPT-FOLDER]
+#   play_in_tmux.sh LANYU-TTY LANYU-SCRIPT SAVES-FOLDER [TRANSCRIPT-FOLDER]
 #
-# With a third argument the screens of each moment are kept there (capture-pane, with the
+# The save made in the terminal is loaded by the script driver too, as any other front end
+# loads it. With a fourth argument the screens of each moment are kept there (capture-pane, with the
 # cursor's place), for reading what a screen reader meets.
 set -eu
 program=$1
-saves=$(cd "$2" && pwd)
-keep=${3:-}
+driver=$2
+saves=$(cd "$3" && pwd)
+keep=${4:-}
 work=$(mktemp -d)
 socket=lanyu-tty-test-$$
 cleanup() {
@@ -141,7 +143,10 @@ play() {
     t send-keys -t "$session" -l "tty$width"
     key Enter "保存完毕"
     key Enter "e s c f 行走"
-    [ -f "$HOME/.local/share/lanyu/tty$width.gsav" ] || fail "no save in the player's folder"
+    made="$HOME/.local/share/lanyu/tty$width.gsav"
+    [ -f "$made" ] || fail "no save in the player's folder"
+    printf 'answer file:%s\nmenu 继续以前的游戏(&C)\ndump\n' "$made" | "$driver" |
+        grep -qF '坐标：X20；Y10；Z0。' || fail "the terminal's save does not load in the driver"
     # Another game: chapter 2's start, loaded by its whole path.
     key M-f "2 继续以前的游戏"
     key c
@@ -193,20 +198,23 @@ play() {
 play 80
 play 40
 
-# A hang-up in the middle of play: the program ends at once and gives the terminal back.
-start hup 80 24 "--seed 1"
-wait_for "文件菜单"
-key M-f "1 进入新游戏"
-key n "【注册窗口】"
-key o "（回车翻页"
-key Escape "可去东、西、北。"
-key e "街道："
-pid=$(pgrep -P "$(t display -p -t hup '#{pane_pid}')" lanyu-tty)
-kill -HUP "$pid"
-wait_for "程序已结束"
-grep -q -- "-icanon" "$work/hup.stty" && fail "the terminal was left in raw mode after a hang-up"
-grep -q -- " icanon" "$work/hup.stty" || fail "the terminal's modes were not read back"
-moment "after the hang-up"
+# A hang-up (the connection dropped) or SIGTERM in the middle of play: the program ends at
+# once and gives the terminal back.
+for signal in HUP TERM; do
+    start "$signal" 80 24 "--seed 1"
+    wait_for "文件菜单"
+    key M-f "1 进入新游戏"
+    key n "【注册窗口】"
+    key o "（回车翻页"
+    key Escape "可去东、西、北。"
+    key e "街道："
+    pid=$(pgrep -P "$(t display -p -t "$signal" '#{pane_pid}')" lanyu-tty)
+    kill -s "$signal" "$pid"
+    wait_for "程序已结束"
+    grep -q -- "-icanon" "$work/$signal.stty" && fail "the terminal was left in raw mode"
+    grep -q -- " icanon" "$work/$signal.stty" || fail "the terminal's modes were not read back"
+    moment "after SIG$signal"
+done
 
 # The plain stream written to a file: each new line once, in order, no screen control.
 session=plain

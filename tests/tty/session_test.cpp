@@ -147,10 +147,29 @@ TEST(TtySession, APanelIsNumberedRowsChosenByTheirNumbers) {
     const auto header = std::find(lines.begin(), lines.end(), "携带物品；数量：");
     ASSERT_NE(header, lines.end());
     ASSERT_GE(lines.end() - header, 3);
-    EXPECT_EQ(header[1].rfind("1 ", 0), 0u) << header[1];
-    EXPECT_EQ(header[2].rfind("2 ", 0), 0u) << header[2];
+    // The list numbers its rows itself; the number that chooses a row is that one.
+    EXPECT_EQ(header[1].rfind("1、", 0), 0u) << header[1];
+    EXPECT_EQ(header[2].rfind("2、", 0), 0u) << header[2];
     EXPECT_EQ(played.game.ui.control(ControlId::物品列表框).selected, 2);
     EXPECT_EQ(played.count("选中：" + header[2]), 1);
+}
+
+TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    // Up the main street to the drugstore's counter, and d to be served.
+    played.screen.type(U"effffffffeeeeeefffffffffeefcd");
+    // The first goods by their number, Tab to the quantity, 3 over its 1, m for 买入.
+    played.screen.type(U"1");
+    played.screen.press(Name::tab);
+    played.screen.type(U"3m");
+    played.session.run();
+    EXPECT_EQ(played.count("【药店】"), 1);
+    EXPECT_EQ(played.count("风云买下了3份金疮药"), 1);
+    // The gold left shows as the party list, always in the window's sight, shows it.
+    EXPECT_EQ(played.count("人物总数：1；金币：1枚"), 1);
+    EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
 }
 
 TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {
