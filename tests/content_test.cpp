@@ -1,5 +1,6 @@
 // The content checker over every chapter, and over the test chapter with faults put in.
 #include "content/checker.h"
+#include "content/gates.h"
 #include "content/loaders.h"
 #include "game.h"
 #include "state_json.h"
@@ -135,11 +136,11 @@ TEST_F(CheckedFixture, EachKindOfFaultIsFound) {
     code(6, 5, 6, 6);   // on the wall
     set_cell(*state, 9, 8, 6, CellNumber::event_code, 401);
     set_cell(*state, 9, 8, 6, CellNumber::block, 0);          // 树丛 with an event, not an object
-    set_cell(*state, 3, 4, 6, CellNumber::min_progress_3, 2); // only one battle event
+    set_cell(*state, 5, 4, 6, CellNumber::min_progress_3, 2); // only one battle event
     set_box(*state, {20, 22, 20, 20, 6, 6}, CellText::name, "孤岛");
     code(21, 20, 6, 402); // unreachable, and no treasure 2
     EXPECT_EQ(lines(faults()),
-              "square (3, 4, 6) 平地: gate progress_3 >= 2 can never open\n"
+              "square (5, 4, 6) 山崖: gate progress_3 >= 2 can never open\n"
               "square (3, 5, 6) 平地: event 321 names record 21, beyond the tables' 20\n"
               "square (5, 5, 6) 平地: event 745 is no chain 0..3 and step 1..9\n"
               "square (6, 5, 6) 城墙: an impassable square with an event that never runs\n"
@@ -155,12 +156,45 @@ TEST_F(CheckedFixture, EachKindOfFaultIsFound) {
 TEST_F(CheckedFixture, TheWalkAndTheStoryBattleOf31OpenTheGatesOfTheirCounters) {
     state->formation_table[6].members[1] = 1;
     state->formation_table[11].members[1] = 1;
-    set_cell(*state, 3, 4, 6, CellNumber::min_progress_6, 1);
-    set_cell(*state, 3, 5, 6, CellNumber::min_progress_7, 1);
-    EXPECT_EQ(lines(faults()), "square (3, 4, 6) 平地: gate progress_6 >= 1 can never open\n"
-                               "square (3, 5, 6) 平地: gate progress_7 >= 1 can never open\n");
+    // Two dead ends, so that nothing stands behind their gates.
+    set_cell(*state, 5, 4, 6, CellNumber::min_progress_6, 1);
+    set_cell(*state, 14, 7, 6, CellNumber::min_progress_7, 1);
+    EXPECT_EQ(lines(faults()), "square (5, 4, 6) 山崖: gate progress_6 >= 1 can never open\n"
+                               "square (14, 7, 6) 平地: gate progress_7 >= 1 can never open\n");
     state->formation_table[11].story_battle = 31; // its victory sets progress_6 to 1
     state->story_table[2].after_action = 31;      // the walk's end sets progress_7 to 1
+    EXPECT_EQ(lines(faults()), "");
+}
+
+TEST_F(CheckedFixture, NoLeapLandsBehindAGateStillShut) {
+    state->formation_table[6].members[1] = 1;
+    state->formation_table[11].members[1] = 1;
+    // A gate on the lane south of the leaps, opened by the first story event: until then
+    // the street and the houses behind it are walked to only through it, and three leaps
+    // south land there all the same.
+    set_cell(*state, 3, 4, 6, CellNumber::min_progress_2, 1);
+    EXPECT_EQ(lines(faults()),
+              "square (3, 3, 6) 街道: behind a gate still shut at progress 0/0/0/0/0/0/0, yet g "
+              "facing 南 from square (3, 5, 6) 平地 lands here (4 such squares at this step)\n"
+              "square (4, 4, 6) 街道: behind a gate still shut at progress 0/0/0/0/0/0/0, yet g "
+              "facing 南 from square (4, 6, 6) 平地 lands here (4 such squares at this step)\n"
+              "square (5, 3, 6) 民宅: behind a gate still shut at progress 0/0/0/0/0/0/0, yet g "
+              "facing 南 from square (5, 5, 6) 平地 lands here (4 such squares at this step)\n");
+    const auto steps = story_steps(*state, {{3, 7, 6}, {}});
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].progress, Progress{});
+    EXPECT_EQ(steps[0].behind, 4);
+    EXPECT_EQ(steps[0].reached - steps[0].walked, 4);
+    int opened = 0;
+    for (const StoryStep& step : steps)
+        if (step.progress[1] >= 1) {
+            ++opened;
+            EXPECT_EQ(step.behind, 0);
+        }
+    EXPECT_GT(opened, 0);
+    // Where every square a leap lands on is gated too, the gate holds.
+    for (const auto& [x, y] : {std::pair{3, 3}, {4, 4}, {5, 3}})
+        set_cell(*state, x, y, 6, CellNumber::min_progress_2, 1);
     EXPECT_EQ(lines(faults()), "");
 }
 

@@ -5,9 +5,10 @@ set -eu
 
 packages="g++ cmake ninja-build pkg-config git
 qt6-base-dev libsdl2-mixer-dev libinih-dev nlohmann-json3-dev fonts-noto-cjk
-libgtest-dev libbenchmark-dev xauth xvfb python3
+libgtest-dev libbenchmark-dev xauth xvfb python3 dpkg-dev
 qt6-translations-l10n dbus at-spi2-core python3-pyatspi xdotool
-ibus ibus-libpinyin"
+ibus ibus-libpinyin
+libncurses-dev libunistring-dev tmux"
 
 missing=""
 for package in $packages; do

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <ostream>
+#include <utility>
 
 namespace lanyu::audio {
 
@@ -14,6 +15,14 @@ constexpr int effect_channel = 0;
 
 AudioPlayer::AudioPlayer(std::filesystem::path data_folder, std::ostream& log)
     : data_folder_(std::move(data_folder)), log_(log) {
+    // Said in the player's language: it is the player who runs into a broken installation.
+    for (const auto& [folder, what] : {std::pair{"sounds", "音效"}, std::pair{"music", "音乐"}}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(data_folder_ / folder, error)) continue;
+        missing_folders_.insert(folder);
+        log_ << "lanyu: 找不到" << what << "文件夹 " << (data_folder_ / folder).generic_string()
+             << "，游戏照常进行，只是没有" << what << "（安装不完整？）\n";
+    }
 }
 
 bool AudioPlayer::available() {
@@ -59,7 +68,7 @@ void AudioPlayer::report(const std::filesystem::path& path, std::string_view pro
 bool AudioPlayer::usable(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_regular_file(data_folder_ / path, error)) return true;
-    report(path, "missing file");
+    if (!missing_folders_.contains(*path.begin())) report(path, "missing file");
     return false;
 }
 

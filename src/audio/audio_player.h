@@ -23,7 +23,9 @@ enum class Repeat { once, loop };
 class AudioPlayer {
 public:
     // `data_folder` holds sounds/NAME.wav and music/NAME.mp3. Problems (no device, a
-    // missing or unreadable file) are written to `log`, each file at most once.
+    // missing or unreadable file) are written to `log`, each file at most once; a whole
+    // folder that is missing (a broken installation) is told once, at once, and its
+    // files are not told one by one.
     AudioPlayer(std::filesystem::path data_folder, std::ostream& log);
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
@@ -55,6 +57,7 @@ private:
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_; // null: the file is unusable
     Mix_Music* music_ = nullptr;
     std::set<std::filesystem::path> reported_;
+    std::set<std::filesystem::path> missing_folders_; // sounds, music
 };
 
 } // namespace lanyu::audio

@@ -30,6 +30,8 @@ void configure_application(QApplication& app) {
     app.setFont(font);
     // Names the player's own data folder for the game (~/.local/share/lanyu).
     QCoreApplication::setApplicationName(QStringLiteral("lanyu"));
+    // Ties the window to its menu entry, so a desktop shows the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LANYU_APP_ID));
     // Qt's own dialogs in Chinese (打开, 取消 …), whatever the system's language.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),

@@ -120,6 +120,25 @@ TEST_F(AudioPlayerTest, AnUnreadableFileIsReportedOnceAndSkipped) {
     EXPECT_NE(log.str().find("sounds/broken.wav"), std::string::npos);
 }
 
+// A broken installation: the sounds folder is gone. One line says so as the game starts,
+// naming the folder, and the game goes on with its music and without its effects.
+TEST_F(AudioPlayerTest, AMissingFolderIsToldOnceAtStartAndNotFileByFile) {
+    std::filesystem::remove_all(root() / "sounds");
+    AudioPlayer player(root(), log);
+    EXPECT_EQ(log_lines(), 1) << log.str();
+    EXPECT_NE(log.str().find("找不到音效文件夹 " + (root() / "sounds").generic_string()),
+              std::string::npos)
+        << log.str();
+    ASSERT_TRUE(player.available()) << log.str();
+    player.play_sound("short", Repeat::loop);
+    player.play_sound("ok", Repeat::once);
+    EXPECT_FALSE(player.sound_playing());
+    player.play_music("loop");
+    EXPECT_TRUE(player.music_playing());
+    player.play_music("gone");
+    EXPECT_EQ(log_lines(), 2) << "a piece missing from a folder that is there is told";
+}
+
 TEST_F(AudioPlayerTest, WithoutASoundDeviceTheGameGoesOnSilently) {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = driver ? driver : "";

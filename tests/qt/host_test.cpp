@@ -128,6 +128,7 @@ TEST(QtHost, DataIsBesideTheProgramInABuildTreeAndInShareWhenInstalled) {
     EXPECT_EQ(data_folder(root / "build"), root / "build");
     EXPECT_EQ(data_folder(root / "docs"), root / "docs");
     EXPECT_EQ(data_folder(root / "usr" / "bin"), root / "usr" / "share" / "lanyu");
+    EXPECT_EQ(data_folder(root / "usr" / "games"), root / "usr" / "share" / "lanyu");
 }
 
 // The save dialogs open in the player's own folder the first time, then in the folder
@@ -185,9 +186,13 @@ TEST(QtHost, TheIconComesFromThePaintedSizesWhereverTheyAre) {
     paint(root / "build" / "icons" / "hicolor" / "32x32" / "apps");
     EXPECT_EQ(game_icon(root / "build").availableSizes(), QList<QSize>({QSize(32, 32)}));
 
-    // Installed: the data in share/lanyu, the icon in share/icons.
+    // Installed: the data in share/lanyu, the icon in share/icons under the game's id.
     paint(root / "share" / "icons" / "hicolor" / "32x32" / "apps");
     std::filesystem::create_directories(root / "share" / "lanyu");
+    EXPECT_TRUE(game_icon(root / "share" / "lanyu").isNull()) << "another program's name";
+    std::filesystem::rename(root / "share" / "icons" / "hicolor" / "32x32" / "apps" / "lanyu.png",
+                            root / "share" / "icons" / "hicolor" / "32x32" / "apps" /
+                                LANYU_APP_ID ".png");
     EXPECT_FALSE(game_icon(root / "share" / "lanyu").isNull());
 }
 

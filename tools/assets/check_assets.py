@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the generated game data: every required sound and piece of music is
-present and well formed, the help texts, the icon set and the desktop entry.
+present and well formed, the help texts, the icon set and the menu entry's
+template (packaging/lanyu.desktop.in).
 
 usage: check_assets.py [--data DIR] [--decode]
 
@@ -42,7 +43,9 @@ LOOPING_SOUNDS = {"initialize"}
 MUSIC = """begin gamefail zd1 zd2 zd3 zd4 lyu1 lyu2 lyu3 lyu4 lyu5 yixiu1 yixiu2 over1 over2
 smallboss1 smallboss2 smallboss3 smallboss5 bigboss1 bigboss3""".split()
 
-ICON_SIZES = [16, 32, 48, 64, 128, 256]
+# folder under hicolor -> the PNG's side in pixels
+ICON_SIZES = {"%dx%d" % (s, s): s for s in [16, 22, 24, 32, 48, 64, 128, 256, 512]}
+ICON_SIZES.update({"%dx%d@2" % (s, s): 2 * s for s in [64, 128]})
 
 problems = []
 
@@ -255,8 +258,8 @@ def check_icons(data):
             problem("icons/lanyu.svg: root element is not <svg>")
     except (OSError, ET.ParseError) as e:
         problem("icons/lanyu.svg: %s" % e)
-    for s in ICON_SIZES:
-        rel = "icons/hicolor/%dx%d/apps/lanyu.png" % (s, s)
+    for folder, s in ICON_SIZES.items():
+        rel = "icons/hicolor/%s/apps/lanyu.png" % folder
         path = os.path.join(data, rel)
         if not os.path.exists(path):
             problem(rel + ": missing")
@@ -265,24 +268,24 @@ def check_icons(data):
 
 
 def check_desktop(data):
-    path = os.path.join(data, "lanyu.desktop")
+    path = os.path.join(data, "..", "packaging", "lanyu.desktop.in")
     try:
         with open(path, encoding="utf-8") as f:
             lines = f.read().splitlines()
     except (OSError, UnicodeDecodeError) as e:
-        problem("lanyu.desktop: %s" % e)
+        problem("lanyu.desktop.in: %s" % e)
         return
     if not lines or lines[0] != "[Desktop Entry]":
-        problem("lanyu.desktop: first line must be [Desktop Entry]")
+        problem("lanyu.desktop.in: first line must be [Desktop Entry]")
     keys = dict(line.split("=", 1) for line in lines if "=" in line and not line.startswith("#"))
-    want = {"Type": "Application", "Name": "岚域", "Exec": "lanyu", "Icon": "lanyu",
-            "Categories": "Game;RolePlaying;"}
+    want = {"Type": "Application", "Name[zh]": "岚域", "Exec": "lanyu",
+            "Icon": "@LANYU_APP_ID@", "Categories": "Game;RolePlaying;"}
     for k, v in want.items():
         if keys.get(k) != v:
-            problem("lanyu.desktop: %s=%s, want %s" % (k, keys.get(k), v))
-    comment = keys.get("Comment", "")
+            problem("lanyu.desktop.in: %s=%s, want %s" % (k, keys.get(k), v))
+    comment = keys.get("Comment[zh]", "")
     if not any("\u4e00" <= c <= "\u9fff" for c in comment):
-        problem("lanyu.desktop: Comment should be in Chinese")
+        problem("lanyu.desktop.in: Comment should be in Chinese")
 
 
 def main():

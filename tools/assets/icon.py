@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the game's icon — a vermilion sun bearing the character 岚 above
 ink-green ridges wrapped in mist — as data/icons/lanyu.svg, and renders the
-hicolor PNG sizes with rsvg-convert.
+hicolor PNG sizes with rsvg-convert: every size a desktop's menus, docks and
+software centres ask for, and the doubled sizes of high-density screens that
+software centres use (64x64@2 and 128x128@2).
 
 The character is drawn as brush strokes, not set in a font, so the icon
 looks the same on every machine."""
@@ -12,7 +14,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON_DIR = os.path.join(HERE, "..", "..", "data", "icons")
-SIZES = [16, 32, 48, 64, 128, 256]
+SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
+DOUBLED = [64, 128]
 
 # 岚 in a 100 x 100 box: 山 above, 风 below, one path per stroke.
 LAN_STROKES = [
@@ -86,12 +89,15 @@ def main():
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(svg())
     print("icons/lanyu.svg")
-    for size in SIZES:
-        out_dir = os.path.join(ICON_DIR, "hicolor", "%dx%d" % (size, size), "apps")
+    squares = [("%dx%d" % (size, size), size) for size in SIZES]
+    squares += [("%dx%d@2" % (size, size), 2 * size) for size in DOUBLED]
+    for folder, pixels in squares:
+        out_dir = os.path.join(ICON_DIR, "hicolor", folder, "apps")
         os.makedirs(out_dir, exist_ok=True)
         out = os.path.join(out_dir, "lanyu.png")
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", out, path], check=True)
-        print("icons/hicolor/%dx%d/apps/lanyu.png" % (size, size))
+        subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(pixels), "-o", out, path],
+                       check=True)
+        print("icons/hicolor/%s/apps/lanyu.png" % folder)
     return 0
 
 

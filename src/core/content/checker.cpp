@@ -1,12 +1,15 @@
 #include "content/checker.h"
 
+#include "content/gates.h"
 #include "state/game_state.h"
 #include "world/map.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <set>
 #include <string_view>
+#include <tuple>
 
 namespace lanyu {
 
@@ -83,6 +86,7 @@ public:
         check_promised();
         walk();
         check_reached();
+        check_gates();
         return std::move(faults_);
     }
 
@@ -237,6 +241,31 @@ private:
                 fault(at, cell(at), std::string(why) + ", cannot be reached from the start");
     }
 
+    // Each move that lands behind a gate still shut, once, at the first step of the story
+    // where it does.
+    void check_gates() {
+        constexpr std::size_t step_limit = 20000;
+        const std::vector<StoryStep> steps = story_steps(state_, promises_, step_limit);
+        if (steps.size() > step_limit)
+            faults_.push_back("the story runs past " + std::to_string(step_limit) +
+                              " steps: a counter that never stops?");
+        std::set<std::tuple<SquareAt, SquareAt, char>> told;
+        for (const StoryStep& step : steps)
+            for (const GateCrossing& move : step.crossings) {
+                if (!told.insert({move.from, move.to, move.key}).second) continue;
+                std::string progress;
+                for (int value : step.progress)
+                    progress += (progress.empty() ? "" : "/") + std::to_string(value);
+                constexpr std::array<const char*, 5> facing{"", " facing 东", " facing 西",
+                                                            " facing 南", " facing 北"};
+                fault(move.to, cell(move.to),
+                      std::string("behind a gate still shut at progress ") + progress + ", yet " +
+                          move.key + facing[static_cast<std::size_t>(move.facing)] + " from " +
+                          where(move.from, cell(move.from)) + " lands here (" +
+                          std::to_string(step.behind) + " such squares at this step)");
+            }
+    }
+
     void fault(const SquareAt& at, const MapCell& c, const std::string& what) {
         faults_.push_back(where(at, c) + ": " + what);
     }
@@ -251,9 +280,10 @@ private:
 } // namespace
 
 ChapterPromises chapter_promises(const GameState& state, int chapter) {
-    if (chapter == 1) return {{4, 3, 6}, {}};
+    // A new game reads chapter 1's prologue, and chapter 2 opens on its first scene read.
+    if (chapter == 1) return {{4, 3, 6}, {}, 1};
     const ChapterDef& def = state.chapter_table[chapter];
-    ChapterPromises promises{{def.start_x, def.start_y, def.start_z}, {}};
+    ChapterPromises promises{{def.start_x, def.start_y, def.start_z}, {}, chapter == 2 ? 1 : 0};
     // The four corners of the walk that opens the way in chapter 3.
     if (chapter == 3) promises.named = {{21, 25, 6}, {21, 23, 6}, {23, 23, 6}, {23, 25, 6}};
     return promises;

@@ -17,6 +17,7 @@ using SquareAt = std::array<int, 3>; // x, y, z
 struct ChapterPromises {
     SquareAt start;
     std::vector<SquareAt> named; // walk-puzzle corners and the like
+    int scenes_at_start = 0;     // progress_1 as the chapter opens: its first scene is read
 };
 
 // The promises of chapter 1..3 as the game keeps them.
@@ -26,7 +27,8 @@ ChapterPromises chapter_promises(const GameState& state, int chapter);
 // that name no record or run past their tables, codes ending in 00, objects that are not
 // block 2, named squares that cannot be entered, gates no counter can open, and squares
 // the story needs that the hero cannot reach from the start under the real movement
-// rules (gates taken as opened, teleports followed).
+// rules (gates taken as opened, teleports followed), and at every step of the story the
+// moves that land behind a gate still shut (content/gates.h).
 std::vector<std::string> check_chapter(const GameState& state, const ChapterPromises& promises);
 
 } // namespace lanyu

@@ -207,7 +207,8 @@ s
 )"},
 };
 
-// Squares that carry more than their glyph: events, details, gates.
+// Squares that carry more than their glyph: events, details, gates. A gate stands two
+// squares deep, or has walls beyond it, so that no leap over its first square lands past it.
 constexpr std::array squares{
     // The general's residence.
     Square{.at = {13, 57, 6}, .event = 1000, .detail = "四壁挂满了兵书和地图，将军就在这里等你。", .needs = {.progress_3 = 6}},
@@ -218,6 +219,7 @@ constexpr std::array squares{
     Square{.at = {13, 54, 6}, .detail = "前院东头是府里的仓库，门口站着一个亲兵。"},
     Square{.at = {12, 54, 6}, .detail = "前院里站着两排亲兵，个个腰挎长刀。"},
     Square{.at = {12, 53, 6}, .event = 112, .detail = "将军府的大门朱漆铜钉，门前蹲着两尊石狮子。", .needs = {.progress_3 = 5, .progress_5 = 2}},
+    Square{.at = {12, 54, 6}, .needs = {.progress_3 = 5, .progress_5 = 2}},
     // Houses and shops, north to south.
     Square{.at = {5, 57, 6}, .detail = "屋里住着一位老裁缝，正眯着眼睛穿针。"},
     Square{.at = {5, 54, 6}, .detail = "这家人上街看热闹去了，屋里只有一只花猫在打盹。"},
@@ -278,7 +280,7 @@ constexpr std::array squares{
     // Outside the walls: the plain, the village and the west valley.
     Square{.at = {12, 29, 6}, .detail = "护城河上架着一座吊桥，桥那头便是京都城的南城门。"},
     Square{.at = {5, 28, 6}, .detail = "丹房深处堆满了药渣，墙上挂着一串串狗项圈。"},
-    Square{.at = {5, 27, 6}, .event = 603, .detail = "丹房里炉火熊熊，西边放着一只石匣，东边放着一只丹匣。"},
+    Square{.at = {5, 27, 6}, .event = 603, .detail = "丹房里炉火熊熊，西边放着一只石匣，东边放着一只丹匣。", .needs = {.progress_5 = 1}},
     Square{.at = {9, 27, 6}, .event = 3},
     Square{.at = {14, 27, 6}, .detail = "一个老农坐在门口搓麻绳：“夜里千万别往西谷去，那边的狗会吃人！”"},
     Square{.at = {5, 26, 6}, .detail = "地道又低又窄，弯着腰才能通过。", .needs = {.progress_5 = 1}},
@@ -299,6 +301,7 @@ constexpr std::array squares{
     Square{.at = {6, 21, 6}, .event = 6},
     Square{.at = {12, 21, 6}, .event = 2},
     Square{.at = {8, 20, 6}, .needs = {.progress_1 = 3}},
+    Square{.at = {8, 21, 6}, .needs = {.progress_1 = 3}},
     Square{.at = {8, 19, 6}, .event = 803, .detail = "两边山石夹峙，只容一人通过。"},
     // South of the pass: the valleys.
     Square{.at = {10, 18, 6}, .event = 419},

@@ -292,7 +292,9 @@ x
 )"},
 };
 
-// Squares that carry more than their glyph: events, details, stairs and ropes, gates.
+// Squares that carry more than their glyph: events, details, stairs and ropes, gates. A
+// gate stands two squares deep, or has walls beyond it, so that no leap or jump over its
+// first square lands past it.
 // clang-format off
 constexpr std::array squares{
     // ---- under the ground
@@ -302,6 +304,7 @@ constexpr std::array squares{
     Square{.at = {20, 21, 4}, .event = 410, .detail = "石室角落里蜷着一具枯骨，手边压着一卷竹简。"},
     Square{.at = {21, 21, 4}, .detail = "一间凿在岩里的小石室，西墙根下有什么东西。"},
     Square{.at = {25, 19, 4}, .event = 605, .detail = "洞壁上嵌满了金砂，照得满洞金光。", .needs = {.progress_4 = 4}},
+    Square{.at = {26, 19, 4}, .needs = {.progress_4 = 4}},
     Square{.at = {26, 20, 4}, .event = 411},
     Square{.at = {22, 18, 4}, .detail = "西边的岩壁上凿着一个石龛，龛里放着一只石匣。"},
     Square{.at = {21, 18, 4}, .event = 704},
@@ -317,6 +320,7 @@ constexpr std::array squares{
     Square{.at = {6, 8, 6}, .event = 801, .detail = "路东横着一座八角石台，北边就是山口。"},
     Square{.at = {7, 8, 6}, .event = 3},
     Square{.at = {6, 9, 6}, .detail = "山口两边石壁陡立，只容一人侧身通过。", .needs = {.progress_1 = 1}},
+    Square{.at = {6, 10, 6}, .needs = {.progress_1 = 1}},
     Square{.at = {5, 6, 6}, .event = 5},
     Square{.at = {6, 11, 6}, .event = 501},
     Square{.at = {8, 10, 6}, .event = 1},
@@ -334,6 +338,7 @@ constexpr std::array squares{
     Square{.at = {24, 13, 6}, .event = 2},
     Square{.at = {23, 13, 6}, .detail = "北边就是村北门，乡勇日夜把守，没有村长的腰牌不许出村。"},
     Square{.at = {23, 14, 6}, .needs = {.progress_4 = 2}},
+    Square{.at = {23, 15, 6}, .needs = {.progress_4 = 2}},
     Square{.at = {23, 12, 6}, .detail = "村子当中铺着一片青石板，西北角立着一块半截入土的石碑。"},
     Square{.at = {17, 11, 6}, .detail = "堂屋正中挂着一幅褪了色的剑仙像，画上的人青袍长剑，立在一座八角塔顶。"},
     Square{.at = {17, 10, 6}, .detail = "裴村长坐在东边的供桌旁吸着旱烟：“谁能取下悬石上的小塔，谁就是格真人等的人。到那时，供桌上的腰牌尽管拿去。”"},
@@ -390,7 +395,7 @@ constexpr std::array squares{
     Square{.at = {16, 26, 6}, .event = 610, .detail = "潭心深处隐隐透出一线青光。"},
     // ---- the sword mound
     Square{.at = {22, 20, 6}, .needs = {.progress_2 = 2, .progress_4 = 3}},
-    Square{.at = {22, 21, 6}, .event = 503},
+    Square{.at = {22, 21, 6}, .event = 503, .needs = {.progress_2 = 2, .progress_4 = 3}},
     Square{.at = {21, 21, 6}, .event = 4},
     Square{.at = {22, 22, 6}, .name = "冢门", .event = 505, .detail = "矮墙的门里，四根石柱围着当中的土冢。"},
     Square{.at = {21, 25, 6}, .event = 504, .detail = "探身看去，石柱朝外的一面刻着三道横纹，从上往下：整、整、整。"},
@@ -403,12 +408,13 @@ constexpr std::array squares{
     Square{.at = {28, 24, 6}, .event = 7},
     Square{.at = {27, 24, 6}, .detail = "锁妖塔就在眼前，八角八层，塔身上缠着一缕缕黄雾。"},
     Square{.at = {27, 25, 6}, .needs = {.progress_4 = 4, .progress_6 = 1}},
+    Square{.at = {27, 26, 6}, .needs = {.progress_4 = 4, .progress_6 = 1}},
     Square{.at = {28, 28, 6}, .area_code = 2121, .detail = "塔角有石阶。"},
     // ---- the back hill: slopes, plateau, the hut, the caves, the summit and the cliff
     Square{.at = {8, 21, 7}, .area_code = 210, .detail = "一条藤索垂到山脚下。"},
     Square{.at = {5, 22, 7}, .event = 4},
     Square{.at = {11, 23, 7}, .event = 6},
-    Square{.at = {9, 13, 7}, .area_code = 210, .detail = "一条藤索垂到崖下。"},
+    Square{.at = {9, 13, 7}, .area_code = 210, .detail = "一条藤索垂到崖下。", .needs = {.progress_1 = 2}},
     Square{.at = {9, 14, 7}, .detail = "崖顶上风很大。北边一块巨石探出崖外，悬在河面上空，石顶隐约有一点金光。"},
     Square{.at = {9, 15, 7}, .event = 701},
     Square{.at = {16, 10, 7}, .detail = "裴奕风的卧房，墙上挂着一张弓，床铺收拾得干干净净。"},

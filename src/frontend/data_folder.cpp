@@ -1,6 +1,6 @@
 #include "data_folder.h"
 
-namespace lanyu::qt {
+namespace lanyu {
 
 std::filesystem::path data_folder(const std::filesystem::path& program_folder) {
     std::error_code error;
@@ -10,4 +10,4 @@ std::filesystem::path data_folder(const std::filesystem::path& program_folder) {
     return (program_folder / ".." / "share" / "lanyu").lexically_normal();
 }
 
-} // namespace lanyu::qt
+} // namespace lanyu

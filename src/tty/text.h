@@ -1,0 +1,35 @@
+// Text as a terminal shows it: UTF-8 to characters and back, how many columns each
+// character takes, and lines broken to fit a width.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lanyu::tty {
+
+std::u32string to_u32(std::string_view utf8); // a byte that is no UTF-8 becomes U+FFFD
+std::string to_utf8(std::u32string_view text);
+void append_utf8(std::string& out, char32_t ch);
+
+// Columns a character takes: 2 for every CJK character and full-width mark, and for the
+// East-Asian ambiguous ones (“…” —), which a Chinese terminal draws wide; 0 for what
+// takes no column (combining marks, controls).
+int char_width(char32_t ch);
+int text_width(std::string_view utf8);
+
+// One line of text (no line breaks in it) in rows of at most `width` columns, broken
+// where Chinese and Western text may break (never before a closing mark such as ，or 。
+// where a break elsewhere is possible), and anywhere when a run is wider than a row. No
+// wide character is cut at the right edge. An empty line is one empty row.
+std::vector<std::string> wrap(std::string_view line, int width);
+
+// A game text at its line breaks ("\r\n", and a lone "\n" or "\r"); tabs become spaces
+// and other controls are dropped.
+std::vector<std::string> split_lines(std::string_view text);
+
+// A full-width letter, digit or sign typed through an input method (ｆ, １, ＋) as the
+// ASCII one it stands for, and the ideographic space as a space; anything else as it is.
+char32_t half_width(char32_t ch);
+
+} // namespace lanyu::tty

@@ -1,0 +1,273 @@
+// The terminal session driven through a screen of the test's own: what the game shows
+// lands in the transcript once and in order, the keys reach the game as the window's do,
+// and dialogs are questions answered from the keyboard.
+#include "party/lists.h"
+#include "session.h"
+#include "text.h"
+#include "tty_host.h"
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace lanyu::tty {
+namespace {
+
+using Name = TermKey::Name;
+
+// Keys from a queue; when they run out the terminal has gone away.
+class FakeScreen final : public Screen {
+public:
+    std::deque<Input> inputs;
+    Frame last;
+    int shows = 0;
+
+    void show(const Frame& frame) override {
+        last = frame;
+        ++shows;
+    }
+    Input next(std::optional<Clock::time_point>) override {
+        if (inputs.empty()) return Input{Input::Kind::hang_up, {}};
+        Input input = inputs.front();
+        inputs.pop_front();
+        return input;
+    }
+    int text_width() const override { return 40; }
+    int text_height() const override { return 20; }
+
+    void type(std::u32string_view text, unsigned modifiers = no_modifier) {
+        for (char32_t ch : text) {
+            TermKey key;
+            key.ch = ch;
+            key.modifiers = modifiers;
+            inputs.push_back({Input::Kind::key, key});
+        }
+    }
+    void press(Name name, int number = 0, unsigned modifiers = no_modifier) {
+        TermKey key;
+        key.name = name;
+        key.number = number;
+        key.modifiers = modifiers;
+        inputs.push_back({Input::Kind::key, key});
+    }
+};
+
+struct Played {
+    FakeScreen screen;
+    TtyHost host{std::filesystem::temp_directory_path(), LANYU_DATA_DIR,
+                 std::filesystem::temp_directory_path(), nullptr};
+    Game game{host, 1};
+    Session session{game, screen};
+
+    Played() { host.attach(session); }
+
+    // A new game from the menu: Alt+F, 进入新游戏 by its letter, 确定 by its letter.
+    void new_game() {
+        screen.type(U"f", alt);
+        screen.type(U"n");
+        screen.type(U"o");
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> all;
+        const Transcript& transcript = session.transcript();
+        for (std::size_t i = transcript.first_kept(); i < transcript.size(); ++i)
+            all.push_back(transcript.line(i));
+        return all;
+    }
+    std::vector<std::string> newest() const {
+        std::vector<std::string> all;
+        const Transcript& transcript = session.transcript();
+        for (std::size_t i = transcript.newest_block(); i < transcript.size(); ++i)
+            all.push_back(transcript.line(i));
+        return all;
+    }
+    int count(std::string_view line) const {
+        int found = 0;
+        for (const std::string& each : lines()) found += each == line;
+        return found;
+    }
+};
+
+TEST(TtySession, ANewGameShowsTheCreationWindowThenThePrologueOnce) {
+    Played played;
+    played.new_game();
+    played.session.run();
+    EXPECT_TRUE(played.session.hung_up());
+    EXPECT_EQ(played.count("【注册窗口】"), 1);
+    EXPECT_EQ(played.count("姓名：风云"), 1);
+    EXPECT_EQ(played.count("一卷用文字写成的江湖"), 1);
+    EXPECT_EQ(played.count("风云的家："), 1);
+    // The newest text is the event of 确定: the scene and the first page, in the order
+    // the game wrote them.
+    const auto newest = played.newest();
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.front(), "风云的家：");
+    EXPECT_EQ(newest.back(), "（回车翻页，Esc合上书页）");
+    EXPECT_EQ(played.screen.last.input_label, "情节");
+}
+
+TEST(TtySession, AFullWidthLetterStepsAsItsAsciiLetterDoes) {
+    Played ascii;
+    ascii.new_game();
+    ascii.screen.press(Name::escape);
+    ascii.screen.type(U"fss");
+    ascii.session.run();
+    Played full;
+    full.new_game();
+    full.screen.press(Name::escape);
+    full.screen.type(U"ｆｓｓ");
+    full.session.run();
+    EXPECT_EQ(full.lines(), ascii.lines());
+    EXPECT_EQ(full.game.state.pos_x, ascii.game.state.pos_x);
+    EXPECT_EQ(full.newest().back(), "坐标：X1；Y1；Z0。");
+}
+
+TEST(TtySession, AKeyThatChangesNothingOnScreenGetsTheGamesSpokenLine) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    played.screen.type(U"x"); // no stairs lead down from the start square
+    played.session.run();
+    EXPECT_EQ(played.newest(), std::vector<std::string>{"这里没有向下的路。"});
+}
+
+TEST(TtySession, APanelIsNumberedRowsChosenByTheirNumbers) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    played.session.run();
+    // Two kinds of medicine in the bag, then the item panel.
+    played.game.state.item_catalog[1].quantity = 2;
+    played.game.state.item_catalog[2].quantity = 1;
+    fill_item_list(played.game);
+    played.screen.press(Name::function, 2);
+    played.screen.type(U"2");
+    played.session.run();
+    const auto lines = played.lines();
+    const auto header = std::find(lines.begin(), lines.end(), "携带物品；数量：");
+    ASSERT_NE(header, lines.end());
+    ASSERT_GE(lines.end() - header, 3);
+    // The list numbers its rows itself; the number that chooses a row is that one.
+    EXPECT_EQ(header[1].rfind("1、", 0), 0u) << header[1];
+    EXPECT_EQ(header[2].rfind("2、", 0), 0u) << header[2];
+    EXPECT_EQ(played.game.ui.control(ControlId::物品列表框).selected, 2);
+    EXPECT_EQ(played.count("选中：" + header[2]), 1);
+}
+
+TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    // Up the main street to the drugstore's counter, and d to be served.
+    played.screen.type(U"effffffffeeeeeefffffffffeefcd");
+    // The first goods by their number, Tab to the quantity, 3 over its 1, m for 买入.
+    played.screen.type(U"1");
+    played.screen.press(Name::tab);
+    played.screen.type(U"3m");
+    played.session.run();
+    EXPECT_EQ(played.count("【药店】"), 1);
+    EXPECT_EQ(played.count("风云买下了3份金疮药"), 1);
+    // The gold left shows as the party list, always in the window's sight, shows it.
+    EXPECT_EQ(played.count("人物总数：1；金币：1枚"), 1);
+    EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
+}
+
+TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {
+    Played played;
+    played.screen.type(U"c", ctrl);
+    played.screen.press(Name::escape);
+    played.session.run();
+    EXPECT_TRUE(played.game.running());
+    EXPECT_EQ(played.count("提示：是否真的要退出游戏?"), 1);
+
+    Played quitting;
+    quitting.screen.type(U"c", ctrl);
+    quitting.screen.press(Name::enter);
+    quitting.session.run();
+    EXPECT_FALSE(quitting.game.running());
+    EXPECT_FALSE(quitting.session.hung_up());
+}
+
+TEST(TtySession, AQuestionOnTheInputLineTakesTypedTextAndNumbers) {
+    Played played;
+    played.screen.type(U"1２3");
+    played.screen.press(Name::backspace);
+    played.screen.type(U"x");
+    played.screen.press(Name::enter);
+    std::optional<std::string> answer;
+    // The host's input box as a handler calls it.
+    played.screen.inputs.push_front({Input::Kind::timeout, {}});
+    answer = played.host.input_box("要买几件？", "买入", "", InputKind::integer);
+    EXPECT_EQ(answer, "12"); // full-width digits count, letters do not go in
+    EXPECT_EQ(played.count("要买几件？"), 1);
+}
+
+TEST(TtySession, AHangUpDuringAQuestionClosesItAndEndsThePlay) {
+    Played played;
+    played.screen.type(U"c", ctrl); // the quit question, then the terminal goes away
+    played.session.run();
+    EXPECT_TRUE(played.session.hung_up());
+    EXPECT_TRUE(played.game.running()); // the question was closed as Cancel closes it
+}
+
+TEST(TtySession, TypedFileNamesAreTakenInTheSaveFolderWithTheSaveExtension) {
+    FileDialogRequest save;
+    save.kind = FileDialogKind::save;
+    save.default_extension = "gsav";
+    const std::filesystem::path folder = "/saves";
+    EXPECT_EQ(TtyHost::resolve("save1", save, folder), "/saves/save1.gsav");
+    EXPECT_EQ(TtyHost::resolve("save1.gsav", save, folder), "/saves/save1.gsav");
+    EXPECT_EQ(TtyHost::resolve("/elsewhere/a", save, folder), "/elsewhere/a.gsav");
+    FileDialogRequest open = save;
+    open.kind = FileDialogKind::open;
+    EXPECT_EQ(TtyHost::resolve("missing", open, folder), "/saves/missing.gsav");
+}
+
+TEST(TtyTranscript, TheNewestTextIsShownFromItsStartEvenWhenTallerThanTheScreen) {
+    Transcript transcript;
+    for (int i = 0; i < 30; ++i) transcript.add("旧" + std::to_string(i));
+    transcript.begin_block();
+    for (int i = 0; i < 12; ++i) transcript.add("新" + std::to_string(i));
+    Layout layout;
+    layout.update(transcript, 40);
+    Viewport viewport;
+    // It fits: shown at the bottom with older text above, the cursor at its start.
+    auto view = viewport.view(layout, transcript.newest_block(), 20);
+    EXPECT_EQ(view.top, 22u);
+    EXPECT_EQ(layout.rows()[view.cursor].text, "新0");
+    EXPECT_FALSE(view.more_below);
+    // Too tall: its start at the top, the rest a page down.
+    view = viewport.view(layout, transcript.newest_block(), 8);
+    EXPECT_EQ(layout.rows()[view.top].text, "新0");
+    EXPECT_EQ(view.cursor, view.top);
+    EXPECT_TRUE(view.more_below);
+    viewport.page_down(layout, transcript.newest_block(), 8, 8);
+    view = viewport.view(layout, transcript.newest_block(), 8);
+    EXPECT_EQ(layout.rows()[view.top].text, "新4");
+    EXPECT_EQ(view.cursor, view.top);
+}
+
+TEST(TtyTranscript, AResizeLaysTheTextOutAgainWholeAndInOrder) {
+    Transcript transcript;
+    const std::string long_line =
+        "风云一招长拳正中野狼，野狼似乎受了些轻伤，敌方准备进攻！（按空格键让敌人行动）";
+    for (int i = 0; i < 6; ++i) transcript.add(std::to_string(i) + long_line);
+    Layout layout;
+    Viewport viewport;
+    layout.update(transcript, 80);
+    viewport.page_up(layout, transcript.newest_block(), 4, 4);
+    const std::size_t reading = layout.rows()[viewport.view(layout, 0, 4).top].line;
+    for (int width : {40, 80, 23}) {
+        layout.update(transcript, width);
+        std::string joined;
+        for (const auto& row : layout.rows()) joined += row.text;
+        std::string expected;
+        for (int i = 0; i < 6; ++i) expected += std::to_string(i) + long_line;
+        EXPECT_EQ(joined, expected) << width;
+        // The line being read back stays at the top.
+        EXPECT_EQ(layout.rows()[viewport.view(layout, 0, 4).top].line, reading) << width;
+    }
+}
+
+} // namespace
+} // namespace lanyu::tty
