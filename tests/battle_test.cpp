@@ -2,6 +2,8 @@
 #include "content/content.h"
 #include "content/enemies.h"
 #include "support/arena.h"
+#include "ui/status_line.h"
+#include "ui/windows.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -273,6 +275,14 @@ TEST(Attack, TheLastEnemyDownWinsTheBattle) {
     EXPECT_TRUE(a.game.ui.menu(MenuId::保存游戏).enabled);
     EXPECT_FALSE(a.game.ui.control(C::战斗编辑框).enabled);
     EXPECT_TRUE(a.game.ui.control(C::文字编辑框).enabled);
+    // The box keeps the last blow and says the fight is over: no field, nobody about to
+    // strike. Behind the prize notices the status line offers no battle key.
+    EXPECT_TRUE(a.box().starts_with("林风一招试招正中木人。")) << a.box();
+    EXPECT_TRUE(a.box().ends_with("\r\n战斗结束。")) << a.box();
+    EXPECT_EQ(a.box().find("准备进攻"), std::string::npos);
+    a.game.ui.set_enabled(C::战斗编辑框, true);
+    focus_control(a.game, C::战斗编辑框);
+    EXPECT_EQ(status_line(a.game), "");
 }
 
 TEST(Attack, TheBossOfChapterOneEndsTheBattleWhileOthersStand) {
@@ -298,6 +308,13 @@ TEST(Attack, TheBossOfChapterOneEndsTheBattleWhileOthersStand) {
     EXPECT_TRUE(a.said("林风得到了3颗金疮药"));
     EXPECT_TRUE(a.said("林风得到了青虹剑"));
     EXPECT_TRUE(a.said("这次总共获得了40枚金币的奖励！"));
+    // The guards still standing are not left hanging, and the fallen boss's 体力 below 0
+    // is nowhere to be read.
+    const std::string fled = "魔蟾、妖蝠见巴菲迪倒下，无心恋战，四散逃走了。";
+    EXPECT_TRUE(a.box().ends_with("\r\n" + fled)) << a.box();
+    EXPECT_EQ(a.box().find("体力-"), std::string::npos);
+    EXPECT_EQ(a.box().find("体力0"), std::string::npos);
+    EXPECT_NE(std::find(a.host.said.begin(), a.host.said.end(), fled), a.host.said.end());
     // A story battle keeps its formation for the pages that follow.
     EXPECT_EQ(a.state.battle_formation.story_battle, 1);
     EXPECT_EQ(a.state.battle_formation.after_pages[2].empty(), false);
@@ -607,6 +624,34 @@ TEST(EnemyTurn, TheHerosFallEndsTheGame) {
     // The battle state is left as it was.
     EXPECT_EQ(a.state.in_battle, 1);
     EXPECT_EQ(a.enemy().name, "木人");
+    // Under the last page the box shows the blow that felled the hero; his state, read
+    // with Shift+F1, has 体力 0, never below.
+    EXPECT_EQ(a.box(), a.line());
+    EXPECT_TRUE(a.box().starts_with("木人一招长拳正中林风！")) << a.box();
+    EXPECT_EQ(a.state.hero.hp, 0);
+    EXPECT_EQ(a.state.battle_actor.hp, 0);
+    a.game.choose(MenuId::显示个人基本状态);
+    EXPECT_TRUE(a.host.messages.back().starts_with("|林风\r\n体力：0/500；"))
+        << a.host.messages.back();
+}
+
+TEST(EnemyTurn, AFallToPoisonIsSaidBeforeTheLastPage) {
+    Arena a;
+    a.kind().phys_attack = 0;
+    a.fight({1});
+    a.state.hero.hp = 20;
+    a.state.hero.poison_strength = 30;
+    a.state.hero.poison_turns = 3;
+    a.space();
+    EXPECT_EQ(a.state.battle_result, -1);
+    const std::string line = "林风毒性发作，支撑不住了！";
+    EXPECT_EQ(a.box(), line);
+    // Heard before the fall's notice and the death page.
+    const auto heard = std::find(a.host.said.begin(), a.host.said.end(), line);
+    ASSERT_NE(heard, a.host.said.end());
+    EXPECT_TRUE(a.game.ui.control(C::情节编辑框).enabled);
+    EXPECT_TRUE(a.said("林风退出了战斗！"));
+    EXPECT_EQ(a.state.hero.hp, 0);
 }
 
 TEST(Flight, TheWisdomRule) {
@@ -643,6 +688,7 @@ TEST(Flight, EscapeReturnsToThePreviousSquare) {
     EXPECT_EQ(a.state.battle_formation, a.state.blank_formation);
     EXPECT_TRUE(a.game.ui.control(C::文字编辑框).enabled);
     EXPECT_FALSE(a.game.ui.menu(MenuId::显示当前敌人状态).enabled);
+    EXPECT_EQ(a.box(), "逃跑成功！");
 }
 
 TEST(Flight, CancelStaysAndStoryBattlesRefuse) {
@@ -661,6 +707,9 @@ TEST(Flight, CancelStaysAndStoryBattlesRefuse) {
     EXPECT_TRUE(b.played("no"));
     EXPECT_TRUE(b.host.messages.empty());
     EXPECT_EQ(b.state.battle_actor.name, "林风");
+    // Where flight is refused the status line does not offer it.
+    EXPECT_NE(status_line(a.game).find("Esc 逃跑"), std::string::npos);
+    EXPECT_EQ(status_line(b.game).find("Esc"), std::string::npos) << status_line(b.game);
 }
 
 TEST(Flight, AFailedFlightLetsAnEnemyStrikeAtOnce) {

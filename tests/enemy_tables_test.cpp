@@ -4,6 +4,7 @@
 #include "support/arena.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace lanyu {
 namespace {
@@ -29,6 +30,13 @@ TEST(EnemyTables, EveryMemberAndSkillExists) {
             const FormationDef& formation = a.state.formation_table[n];
             EXPECT_EQ(formation.chance, n <= 10 ? 2 : 1) << chapter << "/" << n;
             EXPECT_EQ(formation.members[6], 0);
+            // The battle box reads 战场地形 for every fight; the dragons' once read nothing.
+            const std::string_view terrain = formation.terrain;
+            if (formation.members[1] != 0) {
+                EXPECT_TRUE(terrain == "金" || terrain == "木" || terrain == "水" ||
+                            terrain == "火" || terrain == "土")
+                    << "chapter " << chapter << " formation " << n << ": '" << terrain << "'";
+            }
             for (int member : formation.members) {
                 if (member != 0) {
                     EXPECT_FALSE(a.state.enemy_catalog[member].name.empty())

@@ -2,6 +2,7 @@
 // story and battle events, the chapter's exit, and the refill timers.
 #include "support/world_game.h"
 #include "world/events.h"
+#include "world/scene.h"
 
 namespace lanyu {
 namespace {
@@ -179,7 +180,10 @@ TEST_F(Events, ATreasureGivesOnceAndAgainAfterItsRefillClock) {
     act_on(8);
     EXPECT_TRUE(host.sounds.empty());
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.said, std::vector<std::string>{"橱柜里什么也没有。"}) << "heard, not shown";
+    EXPECT_EQ(host.said, std::vector<std::string>{"橱柜里什么也没有。"}) << "no box, no sound";
+    // Shown where the eye is, above the scene, until the next step rewrites the box.
+    EXPECT_EQ(game.ui.control(ControlId::文字编辑框).content,
+              "橱柜里什么也没有。\r\n" + scene_text(game.state));
     EXPECT_EQ(game.state.gold, 5);
 
     game.state.gear_catalog[12].level = 3;

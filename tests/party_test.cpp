@@ -168,6 +168,11 @@ TEST_F(PartyTest, ToolRowsFollowTheFourSeriesCounters) {
     fill_tool_list(game);
     EXPECT_EQ(rows(C::工具列表框),
               (std::vector<ListRow>{{"通关道具", 0}, {"道具1", 1}, {"道具2", 2}, {"道具21", 21}}));
+    // A counter the story raises as a gate names a tool the chapter never wrote: no row.
+    s.tool_catalog[31].name.clear();
+    s.progress_7 = 1;
+    fill_tool_list(game);
+    EXPECT_EQ(rows(C::工具列表框).size(), 4u);
 }
 
 TEST_F(PartyTest, ASelectionEnablesTheButtonsThatApplyNow) {
@@ -361,6 +366,41 @@ TEST_F(PartyTest, SelectingAnEnemyRewritesItsRow) {
         text(C::敌人编辑框).starts_with("野狼\r\n等级：2\r\n种族：兽族\r\n体力：12/40\r\n"));
     EXPECT_TRUE(text(C::敌人编辑框).ends_with("\r\n技能总数：2\r\n"));
     EXPECT_EQ(rows(C::敌人列表框)[1].text, "野狼：12；0");
+}
+
+TEST_F(PartyTest, AnInfoBoxShowsItsRowAsItIsNowOpenOrNot) {
+    GameState& s = game.state;
+    const auto any_event = [&] { game.tick(TimerId::情绪时钟); };
+    game.ui.set_timer_period(TimerId::情绪时钟, 900000);
+    open(1);
+    choose(C::个人列表框, -1);
+    EXPECT_NE(text(C::个人编辑框).find("\r\n等级：1\r\n"), std::string::npos);
+    game.key_down(C::个人列表框, {key::escape, no_modifier});
+    // Two level-ups while the panel is put away.
+    s.hero.level = 3;
+    s.hero.hp = s.hero.max_hp = 180;
+    any_event();
+    EXPECT_NE(text(C::个人编辑框).find("\r\n等级：3\r\n"), std::string::npos);
+    EXPECT_NE(text(C::个人编辑框).find("\r\n体力：180/180\r\n"), std::string::npos);
+    EXPECT_EQ(rows(C::个人列表框)[1].text, "云飞：体力180；法力50");
+
+    // The enemy list and box follow the field: a blow, then the fight's end.
+    fight(1);
+    s.battle_enemies[1] = {.name = "盗贼", .level = 1, .hp = 150, .max_hp = 150};
+    s.battle_enemies[2] = {.name = "野狼", .level = 2, .hp = 270, .max_hp = 270};
+    fill_enemy_list(game);
+    game.ui.set_enabled(C::敌人列表框, true);
+    choose(C::敌人列表框, 1);
+    game.ui.set_enabled(C::敌人列表框, false);
+    s.battle_enemies[1].hp = 37;
+    any_event();
+    EXPECT_EQ(rows(C::敌人列表框)[1].text, "盗贼：37；0");
+    EXPECT_TRUE(text(C::敌人编辑框).starts_with("盗贼\r\n等级：1\r\n种族：\r\n体力：37/150\r\n"));
+    s.battle_enemies.fill(s.blank_enemy);
+    s.in_battle = 0;
+    any_event();
+    EXPECT_EQ(rows(C::敌人列表框), (std::vector<ListRow>{{"敌人名称；体力；法力", 0}}));
+    EXPECT_EQ(text(C::敌人编辑框), "");
 }
 
 TEST_F(PartyTest, EquippingMovesTheMarkAndDroppingTheHeldShieldEmptiesTheHand) {

@@ -217,16 +217,36 @@ TEST_F(PawnshopTest, SellingItemsAllOrSome) {
     EXPECT_EQ(host.messages.back(), "|云飞卖出了5份金疮药");
 }
 
-TEST_F(PawnshopTest, SellingTheHeldWeaponUnequipsIt) {
+TEST_F(PawnshopTest, SellingTheHeldWeaponAsksFirstAndUnequipsIt) {
     GameState& s = game.state;
     pick(4, C::武器列表框, 1);
+    const std::string question = "提示|云飞手中正拿着" + s.gear_catalog[3].name +
+                                 "，卖掉之后便没有兵器可用了。\r\n确定要卖掉它吗？";
+    host.message_answers.push_back(MessageAnswer::cancel);
     game.click(C::卖出按钮);
+    EXPECT_EQ(host.messages.back(), question);
+    EXPECT_EQ(s.gear_catalog[3].level, 2) << "declined: the sword stays in hand";
+    EXPECT_EQ(s.hero.weapon, 3);
+    EXPECT_EQ(s.gold, 0);
+
+    game.click(C::卖出按钮);
+    EXPECT_EQ(host.messages[host.messages.size() - 2], question);
     EXPECT_EQ(s.gold, s.gear_catalog[3].sell_price);
     EXPECT_EQ(s.gear_catalog[3].level, 0);
     EXPECT_EQ(s.gear_catalog[3].equipped_mark, "");
     EXPECT_EQ(s.hero.weapon, 0);
     EXPECT_EQ(s.hero.weapon_level, 0);
     EXPECT_EQ(game.ui.control(C::武器列表框).rows.size(), 1u);
+
+    // A piece the hero owns but does not wear goes without a question.
+    s.gear_catalog[12].level = 1;
+    fill_gear_list(game);
+    ASSERT_TRUE(game.select(C::武器列表框, 1));
+    const std::size_t shown = host.messages.size();
+    game.click(C::卖出按钮);
+    EXPECT_EQ(s.gear_catalog[12].level, 0);
+    ASSERT_EQ(host.messages.size(), shown + 1);
+    EXPECT_EQ(host.messages.back(), "|云飞卖掉了" + s.gear_catalog[12].name);
 }
 
 TEST_F(PawnshopTest, GoodsWithoutASellPriceAreRefused) {

@@ -84,6 +84,18 @@ bool Game::close_box(WindowId window) {
 bool Game::key_down(ControlId control, KeyPress key) {
     const EventScope scope(*this);
     if (!ui.accepts_input(control)) return false;
+    // Alt with the underlined letter of a button of the same window presses it, from
+    // whichever control of the window has the keys: Alt+F takes the chosen item.
+    const bool letter_or_digit =
+        (key.code >= 'A' && key.code <= 'Z') || (key.code >= '0' && key.code <= '9');
+    if (key.modifiers == alt && letter_or_digit) {
+        const ControlId button =
+            ui.mnemonic_button(ui.control(control).window, static_cast<char>(key.code));
+        if (button != C::none) {
+            press(button);
+            return handled(*this);
+        }
+    }
     switch (control) {
     case C::文字编辑框:
         scene_key_down(*this, key);
@@ -115,6 +127,11 @@ bool Game::character(ControlId control, char32_t typed) {
 bool Game::click(ControlId control) {
     const EventScope scope(*this);
     if (!ui.accepts_input(control) || ui.control(control).kind != ControlKind::button) return false;
+    press(control);
+    return handled(*this);
+}
+
+void Game::press(ControlId control) {
     switch (control) {
     case C::服用按钮:
         take_item(*this);
@@ -141,7 +158,6 @@ bool Game::click(ControlId control) {
         if (ui.control(control).window == WindowId::CreationWindow) creation_click(*this, control);
         break;
     }
-    return handled(*this);
 }
 
 bool Game::select(ControlId control, int row) {

@@ -60,6 +60,10 @@ public:
     // The player edited the text of a one-line box; the box itself lets only whole
     // numbers through. The model keeps the text for the handlers that read it.
     bool text_changed(ControlId control, std::string_view text);
+
+private:
+    // The handler of a button's click, for a click and for Alt with its letter.
+    void press(ControlId button);
 };
 
 } // namespace lanyu

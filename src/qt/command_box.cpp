@@ -4,6 +4,8 @@
 #include "widget_events.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <cmath>
 
 namespace lanyu::qt {
 
@@ -59,6 +61,15 @@ void CommandBox::show_text(std::string_view content) {
     setPlainText(display_text(content));
     // Reading starts at the top of what is new.
     moveCursor(QTextCursor::Start);
+}
+
+int CommandBox::content_height() const {
+    qreal text = 2 * document()->documentMargin();
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        text += blockBoundingRect(block).height();
+    // The frame and margins around the text: what the box is taller than its text area.
+    const int around = height() - viewport()->height();
+    return static_cast<int>(std::ceil(text)) + around;
 }
 
 bool CommandBox::event(QEvent* event) {

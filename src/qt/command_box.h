@@ -16,6 +16,8 @@ public:
     CommandBox(ControlId id, WidgetEvents& events, QWidget* parent);
 
     void show_text(std::string_view content);
+    // The height the box needs to show its whole text at its present width, frame included.
+    int content_height() const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -64,10 +64,9 @@ std::optional<std::string> show_input_box(QWidget* parent, const QString& prompt
                                           const QString& title, const QString& initial,
                                           InputKind kind) {
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(prompt);
-    dialog.setOkButtonText(ok_text);
-    dialog.setCancelButtonText(cancel_text);
+    // The kind of box first: naming the buttons builds the dialog around a text field, and
+    // a number field put in its place afterwards left OK grey over a pre-filled number
+    // until the player typed.
     if (kind == InputKind::integer) {
         // The spin box lets only whole numbers through and keeps OK grey until it holds one.
         dialog.setInputMode(QInputDialog::IntInput);
@@ -77,6 +76,10 @@ std::optional<std::string> show_input_box(QWidget* parent, const QString& prompt
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(initial);
     }
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(ok_text);
+    dialog.setCancelButtonText(cancel_text);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString answer =
         kind == InputKind::integer ? QString::number(dialog.intValue()) : dialog.textValue();

@@ -48,6 +48,7 @@ GameView::~GameView() {
 void GameView::build() {
     for (const Window& form : game_.ui.windows()) {
         auto* window = new FormWindow(form, *this);
+        window->client().setFixedSize(layout_size(form, layout_.wide));
         windows_[index(form.id)] = window;
         if (!has_menu_bar(game_.ui, form.id)) continue;
         const auto built = build_menus(*window->menuBar(), game_.ui, form.id, *this);
@@ -105,14 +106,13 @@ void GameView::build_status_line() {
     // reader it is a status bar named 按键提示 whose one item is the line: a reader does
     // not speak its changes (the spoken lines tell what each key did) but reads it when
     // asked, as it reads any window's status bar.
-    const Rect top = game_.ui.control(ControlId::文字编辑框).place;
-    const Rect bottom = game_.ui.control(ControlId::战斗编辑框).place;
     auto* bar = new QWidget(&window(WindowId::MainWindow).client());
+    status_bar_ = bar;
     bar->setObjectName(QStringLiteral("状态栏"));
     bar->setProperty(status_bar_property, true);
     bar->setAccessibleName(QStringLiteral("按键提示"));
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->setGeometry(top.left, bottom.top + bottom.height + 4, bottom.width, 36);
+    bar->setGeometry(status_line_place(game_.ui, layout_.wide));
     auto* layout = new QVBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     status_line_ = new QLabel(bar);
@@ -147,8 +147,8 @@ void GameView::build_control(const Control& control) {
     const AccessibleName name = accessible_name(control);
     widget->setAccessibleName(name.name);
     widget->setAccessibleDescription(name.description);
-    widget->setGeometry(control.place.left, control.place.top, control.place.width,
-                        control.place.height);
+    const Rect place = layout_place(control, layout_.wide);
+    widget->setGeometry(place.left, place.top, place.width, place.height);
     widgets_[index(control.id)] = widget;
 }
 
@@ -185,7 +185,7 @@ void GameView::set_layout(const Layout& layout) {
         // Widgets the game does not know of (a status line, the spoken line) keep their
         // own places, zoomed.
         for (QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control_of(child) != ControlId::none) continue;
+            if (control_of(child) != ControlId::none || child == status_bar_) continue;
             QVariant base = child->property(base_geometry);
             if (!base.isValid()) {
                 base = zoomed(child->geometry(), 1.0 / layout_.zoom);
@@ -198,6 +198,9 @@ void GameView::set_layout(const Layout& layout) {
         client.setFixedSize(zoomed(size.width(), zoom), zoomed(size.height(), zoom));
         if (QWidget* bar = shown.menuWidget()) zoom_font(*bar, zoom);
     }
+    // The status line follows the battle box, which the wide layout moves.
+    status_bar_->setGeometry(zoomed(status_line_place(game_.ui, layout.wide), zoom));
+    zoom_font(*status_bar_, zoom);
     for (const Control& control : game_.ui.controls()) {
         QWidget* shown = widget(control.id);
         if (!shown) continue;
@@ -212,6 +215,24 @@ void GameView::set_layout(const Layout& layout) {
         }
     }
     layout_ = layout;
+    fit_boxes();
+}
+
+void GameView::fit_boxes() {
+    for (const Control& control : game_.ui.controls()) {
+        const auto room = growth_room(game_.ui, control.id, layout_.wide);
+        auto* box = room ? dynamic_cast<CommandBox*>(widget(control.id)) : nullptr;
+        if (!box) continue;
+        const Rect base = layout_place(control, layout_.wide);
+        const QRect place =
+            zoomed(QRect(base.left, base.top, base.width, base.height), layout_.zoom);
+        // Only the box the player is reading grows: a page, a fight, an open panel's row.
+        const QRect wanted = control.enabled && control.visible
+                                 ? grown(place, zoomed(*room, layout_.zoom), box->content_height())
+                                 : place;
+        if (box->geometry() != wanted) box->setGeometry(wanted);
+        if (wanted != place) box->raise();
+    }
 }
 
 ControlId GameView::control_of(const QWidget* widget) const {
@@ -225,11 +246,8 @@ ControlId GameView::mnemonic_button(QObject* receiver, char letter) const {
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget) return ControlId::none;
     const QWidget* top = widget->window();
-    for (const Control& control : game_.ui.controls()) {
-        if (control.kind != ControlKind::button || &window(control.window) != top) continue;
-        if (game_.ui.accepts_input(control.id) && mnemonic_letter(control.caption) == letter)
-            return control.id;
-    }
+    for (const Window& form : game_.ui.windows())
+        if (&window(form.id) == top) return game_.ui.mnemonic_button(form.id, letter);
     return ControlId::none;
 }
 

@@ -89,6 +89,9 @@ private:
     void show_timer(const Timer& timer);
     void show_focus();
     void show_status_line();
+    // The box the player reads grows over its idle neighbours while its text is longer
+    // than its place, and goes back when read or put away.
+    void fit_boxes();
 
     Game& game_;
     QIcon icon_;
@@ -97,6 +100,7 @@ private:
     std::array<QWidget*, control_count> widgets_{};
     std::array<QAction*, menu_count> actions_{};
     std::array<QTimer*, timer_count> timers_{};
+    QWidget* status_bar_ = nullptr; // holds the status line
     QLabel* status_line_ = nullptr;
 
     // What the widgets show: the revision of each thing when it was last drawn.

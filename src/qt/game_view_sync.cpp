@@ -42,6 +42,7 @@ void GameView::sync() {
         show_window(window);
         shown = window.revision;
     }
+    fit_boxes();
     show_focus();
     show_status_line();
     syncing_ = false;

@@ -69,19 +69,4 @@ QKeySequence key_sequence(KeyPress key) {
     return QKeySequence(QKeyCombination(held, static_cast<Qt::Key>(*qt)));
 }
 
-char mnemonic_letter(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        const char next = caption[i + 1];
-        if (next == '&') {
-            ++i; // "&&" is a plain ampersand
-            continue;
-        }
-        if (next >= 'a' && next <= 'z') return static_cast<char>(next - 'a' + 'A');
-        if ((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9')) return next;
-        return 0;
-    }
-    return 0;
-}
-
 } // namespace lanyu::qt

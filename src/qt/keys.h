@@ -22,7 +22,4 @@ std::u32string typed_characters(const QKeyEvent& event);
 
 QKeySequence key_sequence(KeyPress key);
 
-// The letter after '&' in a caption, in upper case; 0 when the caption has none.
-char mnemonic_letter(std::string_view caption);
-
 } // namespace lanyu::qt

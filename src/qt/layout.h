@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 namespace lanyu::qt {
 
@@ -25,6 +26,16 @@ inline constexpr double zoom_steps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 Rect layout_place(const Control& control, bool wide);
 // A window's client area in the layout, before zooming.
 QSize layout_size(const Window& window, bool wide);
+// The status line's place under the three boxes, before zooming.
+QRect status_line_place(const UiModel& model, bool wide);
+
+// Where a box may grow while the player reads it and its text is longer than its place:
+// an info box along its column over the boxes of the closed panels, the plot box down
+// over the battle box and the battle box up over the plot box. None for other controls.
+std::optional<QRect> growth_room(const UiModel& model, ControlId id, bool wide);
+// A box at `place` that needs `needed` pixels of height, grown within `room`: it keeps its
+// top while that leaves room enough, else rises, and never leaves the room.
+QRect grown(const QRect& place, const QRect& room, int needed);
 
 QRect zoomed(const QRect& place, double zoom);
 int zoomed(int pixels, double zoom);
@@ -33,5 +44,7 @@ int zoomed(int pixels, double zoom);
 // zoom 1 still fits `available` with its menu bar and frame. A screen too small for the
 // window at 100 % gets it smaller, so it always fits.
 double fitting_zoom(QSize client, QSize available, double wanted);
+// Whether a window whose client area is `client` fits `available` at 100 %.
+bool fits_at_full_size(QSize client, QSize available);
 
 } // namespace lanyu::qt

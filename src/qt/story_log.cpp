@@ -1,6 +1,7 @@
 #include "story_log.h"
 
 #include "announcer.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -14,7 +15,9 @@ namespace lanyu::qt {
 
 StoryLog::StoryLog(Announcer& announcer, QMenu& help_menu)
     : QWidget(nullptr, Qt::Window), announcer_(announcer), search_(new QLineEdit(this)),
-      text_(new QPlainTextEdit(this)) {
+      text_(new QPlainTextEdit(this)),
+      // The menu hangs from the main window's menu bar.
+      anchor_(help_menu.parentWidget() ? help_menu.parentWidget()->window() : nullptr) {
     setWindowTitle(QStringLiteral("剧情记录"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(560, 420);
@@ -56,7 +59,11 @@ StoryLog::StoryLog(Announcer& announcer, QMenu& help_menu)
 }
 
 void StoryLog::open() {
-    if (!isVisible()) text_->setPlainText(announcer_.history().join(u'\n'));
+    if (!isVisible()) {
+        text_->setPlainText(announcer_.history().join(u'\n'));
+        // Over the middle of the game's window, as its other windows open.
+        if (anchor_ && anchor_->isVisible()) centre_over(*this, *anchor_);
+    }
     show();
     raise();
     activateWindow();

@@ -35,6 +35,7 @@ private:
     Announcer& announcer_;
     QLineEdit* search_;
     QPlainTextEdit* text_;
+    QWidget* anchor_; // the window the log opens centred on
     QAction* open_action_;
     QAction* repeat_action_;
 };

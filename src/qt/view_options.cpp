@@ -89,8 +89,19 @@ ViewOptions::ViewOptions(GameView& view, QMenu& settings_menu)
     zoom_ = std::clamp(settings.value(QStringLiteral("view/zoom"), 100).toInt() / 100.0,
                        smallest_zoom, largest_zoom);
     high_contrast_ = settings.value(QStringLiteral("view/high_contrast"), false).toBool();
-    wide_ = settings.value(QStringLiteral("view/wide_layout"), false).toBool();
+    // Until the player chooses, the wide layout on a screen with room for it: the
+    // classic one cuts the side lists' rows and the battle box's lines.
+    const QVariant wide = settings.value(QStringLiteral("view/wide_layout"));
+    wide_ = wide.isValid() ? wide.toBool() : wide_layout_fits();
     apply();
+}
+
+bool ViewOptions::wide_layout_fits() const {
+    const FormWindow& main = view_.window(WindowId::MainWindow);
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    return fits_at_full_size(layout_size(view_.game().ui.window(WindowId::MainWindow), true),
+                             screen->availableGeometry().size());
 }
 
 void ViewOptions::zoom_in() {

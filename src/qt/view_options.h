@@ -33,6 +33,8 @@ public:
     enum Item { zoom_in_item, zoom_out_item, reset_item, contrast_item, wide_item, item_count };
 
 private:
+    // Whether the screen holds the wide layout at 100 %, the first run's choice.
+    bool wide_layout_fits() const;
     void apply();
     void remember() const;
 

@@ -178,6 +178,11 @@ TEST_F(ReaderTest, TheStoryLogKeepsEveryLineAndIsSearchedFromTheKeyboard) {
     spoken();
     QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F8);
     ASSERT_TRUE(log->isVisible());
+    // Over the middle of the main window, as the game's other windows open, not in a
+    // corner of the screen (a few pixels' play for the frame the log settles on).
+    const QPoint middle = view.window(W::MainWindow).frameGeometry().center();
+    EXPECT_LE((log->frameGeometry().center() - middle).manhattanLength(), 10)
+        << log->frameGeometry().x() << "," << log->frameGeometry().y();
     EXPECT_EQ(log->text().toPlainText(), "这里没有向下的路。\n风云一招长拳正中野狼。");
     EXPECT_EQ(log->text().textCursor().blockNumber(), 1) << "the newest line first";
     log->search().setText("向下");
@@ -204,8 +209,10 @@ TEST_F(ReaderTest, TheLogKeyDoesNothingWhileADialogIsOpen) {
 }
 
 // Each control's place, zoomed: the test compares with the form's place.
+// The classic layout's place: the form's, but for the creation window's taller box.
 QRect form_place(const Control& control) {
-    return {control.place.left, control.place.top, control.place.width, control.place.height};
+    const Rect place = layout_place(control, false);
+    return {place.left, place.top, place.width, place.height};
 }
 
 TEST_F(ReaderTest, ZoomScalesEveryControlInProportionAndKeepsItInsideItsWindow) {

@@ -93,9 +93,14 @@ TEST_F(ViewTest, WindowsAndControlsAreBuiltFromTheModel) {
         const Control& control = game.ui.control(id);
         const QWidget* shown = widget(id);
         ASSERT_NE(shown, nullptr) << control_name(id);
-        EXPECT_EQ(shown->geometry(), QRect(control.place.left, control.place.top,
-                                           control.place.width, control.place.height))
+        // The forms' places, but for the creation window's taller box and its buttons.
+        const Rect place = layout_place(control, false);
+        EXPECT_EQ(shown->geometry(), QRect(place.left, place.top, place.width, place.height))
             << control_name(id);
+        if (control.window == W::MainWindow || control.window == W::ShopWindow) {
+            EXPECT_EQ(place.top, control.place.top) << control_name(id);
+            EXPECT_EQ(place.height, control.place.height) << control_name(id);
+        }
         EXPECT_EQ(shown->window(), &view.window(control.window)) << control_name(id);
         EXPECT_EQ(shown->isEnabled(), control.window != W::MainWindow) << control_name(id);
     }

@@ -26,6 +26,9 @@ void hand_over_turn(Game& game);
 // The second half of hand_over_turn: the side with the larger waiting value acts.
 void pass_turn(Game& game);
 void draw_battle_box(Game& game);
+// The battle box once the fight is over: the last message and how the fight ended, with
+// neither the field nor whose turn it was. The battle lines themselves stay.
+void draw_battle_end(Game& game, const std::string& ending);
 // Writes the message line of the battle box; its next drawing says it aloud.
 void battle_message(Game& game, std::string line);
 // Says the message line now if it has not been heard, so the blow is heard before the

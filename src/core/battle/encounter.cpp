@@ -217,4 +217,10 @@ void draw_battle_box(Game& game) {
     focus_control(game, C::战斗编辑框);
 }
 
+void draw_battle_end(Game& game, const std::string& ending) {
+    std::string text = game.state.battle_lines[1];
+    if (!ending.empty()) text += (text.empty() ? "" : "\r\n") + ending;
+    game.ui.set_content(C::战斗编辑框, text);
+}
+
 } // namespace lanyu

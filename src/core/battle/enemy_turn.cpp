@@ -81,7 +81,10 @@ void poison_tick(int& hp, int& strength, int& turns) {
 }
 
 void member_upkeep(Game& game, Character& m) {
+    const bool standing = m.hp >= 1;
     poison_tick(m.hp, m.poison_strength, m.poison_turns);
+    // A fall to poison is said, and shown, before the fall itself and its notices.
+    if (standing && m.hp < 1) battle_message(game, m.name + "毒性发作，支撑不住了！");
     count_down(m.phys_attack_bonus, m.phys_attack_turns);
     count_down(m.phys_defense_bonus, m.phys_defense_turns);
     count_down(m.spell_attack_bonus, m.spell_attack_turns);
@@ -145,6 +148,8 @@ bool flight_succeeds(const GameState& state, int factor) {
 void flee_success(Game& game) {
     GameState& state = game.state;
     play_sound(game, "escape");
+    state.battle_lines[1] = "逃跑成功！";
+    draw_battle_end(game, "");
     state.battle_enemies.fill(state.blank_enemy);
     state.battle_formation = state.blank_formation;
     game.host.message_box("逃跑成功！", "提示", MessageButtons::ok);
@@ -217,6 +222,8 @@ void knock_out_check(Game& game, Character& m) {
             m.spell_defense_bonus = m.agility_bonus = m.speed_bonus = m.wisdom_bonus = 0;
             m.wait = 0;
         }
+        // The copy of the acting member shows the fall too, never 体力 below 0.
+        if (state.in_battle == 1 && &m == &acting_member(game)) state.battle_actor = m;
     }
     if (state.hero.hp < 1) state.battle_result = -1;
 }

@@ -37,6 +37,24 @@ void prize_upgrade(Game& game, int gear, int& level) {
     fill_gear_list(game);
 }
 
+// When a boss's fall ends the fight while others still stand: what became of them.
+std::string guards_line(const GameState& state) {
+    const EnemyDef* boss = nullptr;
+    std::vector<std::string> guards;
+    for (const EnemyDef& enemy : state.battle_enemies) {
+        if (!occupied(enemy)) continue;
+        if (enemy.is_boss >= 1 && enemy.hp <= 0)
+            boss = &enemy;
+        else if (enemy.hp > 0 &&
+                 std::find(guards.begin(), guards.end(), enemy.name) == guards.end())
+            guards.push_back(enemy.name);
+    }
+    if (!boss || guards.empty()) return "";
+    std::string names;
+    for (const std::string& name : guards) names += (names.empty() ? "" : "、") + name;
+    return names + "见" + boss->name + "倒下，无心恋战，四散逃走了。";
+}
+
 } // namespace
 
 void give_item_prizes(Game& game, const Counts40& items) {
@@ -76,6 +94,11 @@ void victory(Game& game) {
     game.ui.set_menu_enabled(MenuId::另存游戏, true);
     game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
     state.in_battle = 0;
+    // The box behind the prize notices shows how the fight ended, not a field where a
+    // fallen boss stands at 体力 below 0 and somebody is still about to strike.
+    const std::string guards = guards_line(state);
+    draw_battle_end(game, guards.empty() ? "战斗结束。" : guards);
+    game.speech.say(guards);
     state.battle_enemies.fill(state.blank_enemy);
 
     const FormationDef& won = state.battle_formation;
@@ -108,6 +131,8 @@ void victory(Game& game) {
 
 void party_defeat(Game& game) {
     GameState& state = game.state;
+    // The box keeps the blow or the poison that felled the hero, under the last page.
+    if (state.in_battle == 1) draw_battle_end(game, "");
     change_music(game, "gamefail");
     const std::vector<std::string> pages(state.game_over_texts.begin(),
                                          state.game_over_texts.end());

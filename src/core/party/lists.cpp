@@ -96,6 +96,72 @@ std::string enemy_row(const EnemyDef& enemy) {
     return enemy.name + "：" + str(enemy.hp) + "；" + str(enemy.mp);
 }
 
+std::string enemy_sheet(const EnemyDef& e) {
+    return e.name + "\r\n等级：" + str(e.level) + "\r\n种族：" + e.race_text + "\r\n体力：" +
+           str(e.hp) + "/" + str(e.max_hp) + "\r\n法力：" + str(e.mp) + "/" + str(e.max_mp) +
+           "\r\n物理攻击力：" + str(e.phys_attack) + "\r\n物理防御力：" + str(e.phys_defense) +
+           "\r\n法术攻击力：" + str(e.spell_attack) + "\r\n法术防御力：" + str(e.spell_defense) +
+           "\r\n轻功：" + str(e.agility) + "\r\n速度：" + str(e.speed) + "\r\n智慧：" +
+           str(e.wisdom) + "\r\n技能总数：" + str(e.skill_count) + "\r\n" + e.description;
+}
+
+// What each info box says while its list's header is chosen.
+constexpr std::string_view party_prompt = "请选择某人并按TAB键查看该人物的各项信息。";
+constexpr std::string_view item_prompt =
+    "请选择某件物品并用TAB键切换或ALT+字母快捷键对该物品进行操作。";
+constexpr std::string_view skill_prompt =
+    "请选择某种功夫技能并用TAB键切换或ALT+字母快捷键对该技能进行操作。";
+constexpr std::string_view gear_prompt =
+    "请选择某种武器装备并用TAB键切换或ALT+字母快捷键对该武器装备进行操作。";
+constexpr std::string_view tool_prompt = "请选择要查看的工具。";
+constexpr std::string_view enemy_prompt = "请选择要查看的敌人。";
+
+// The gear a row of the weapon list stands for and the level it is at: the hero's own
+// piece, or one a companion holds (value k × 100 + number).
+struct GearRow {
+    int number = 0;
+    int level = 0;
+};
+
+GearRow gear_of_row(const GameState& state, int value) {
+    if (value <= 100) return {value, state.gear_catalog[value].level};
+    const Character& companion = state.companions[value / 100];
+    const int number = value % 100;
+    return {number, state.gear_catalog[number].gear_kind == static_cast<int>(GearKind::weapon)
+                        ? companion.weapon_level
+                        : companion.shield_level};
+}
+
+// What a side list's info box says of the row with value `value`, as it is now: the
+// prompt for the header, else the description of what the row stands for.
+std::string describe(const GameState& state, ControlId list, int value) {
+    switch (list) {
+    case C::个人列表框:
+        if (value == -1) return person_sheet(state.hero);
+        if (value >= 1 && value <= companion_slots) return person_sheet(state.companions[value]);
+        return value == 0 ? std::string(party_prompt) : std::string();
+    case C::物品列表框:
+        if (value < 1 || value > item_slots) return std::string(item_prompt);
+        return item_details(state.item_catalog[value]);
+    case C::技能列表框:
+        if (value <= 0) return std::string(skill_prompt);
+        return skill_details(state.skill_catalog[value > 1000 ? value % 1000 : value]);
+    case C::武器列表框: {
+        if (value <= 0) return std::string(gear_prompt);
+        const GearRow gear = gear_of_row(state, value);
+        return gear_details(state.gear_catalog[gear.number], gear.level);
+    }
+    case C::工具列表框:
+        if (value < 1 || value > tool_slots) return std::string(tool_prompt);
+        return state.tool_catalog[value].description;
+    case C::敌人列表框:
+        if (value < 1 || value > 6) return std::string(enemy_prompt);
+        return enemy_sheet(state.battle_enemies[value]);
+    default:
+        return {};
+    }
+}
+
 void show_message(Game& game, const std::string& text) {
     game.host.message_box(text, "", MessageButtons::ok);
 }
@@ -213,8 +279,10 @@ Rows gear_rows(const GameState& state) {
 
 Rows tool_rows(const GameState& state) {
     Rows rows{{"通关道具", 0}};
-    // Each series holds ten tools; its counter says how many of them were found. A tool
-    // the story has used up (a pill swallowed) is no longer carried.
+    // Each series holds ten tools; its counter says how many of them were found. A
+    // counter the story uses as a mere gate (chapter 3's walk and river fight) names no
+    // tool there, and a nameless tool is no row; nor is a tool the story has used up (a
+    // pill swallowed).
     const int progress[8] = {0,
                              state.progress_1,
                              state.progress_2,
@@ -228,8 +296,9 @@ Rows tool_rows(const GameState& state) {
             const int number = series * 10 + n;
             const ToolDef& tool = state.tool_catalog[number];
             const int counter = tool.used_up_counter;
-            if (counter >= 1 && counter <= 7 && progress[counter] >= tool.used_up_at) continue;
-            rows.push_back({tool.name, number});
+            const bool used_up =
+                counter >= 1 && counter <= 7 && progress[counter] >= tool.used_up_at;
+            if (!tool.name.empty() && !used_up) rows.push_back({tool.name, number});
         }
     return rows;
 }
@@ -292,6 +361,46 @@ int row_to_keep(const Game& game, ControlId list, int row, int value) {
     return std::min(row, static_cast<int>(rows.size()) - 1);
 }
 
+constexpr std::string_view enemy_header = "敌人名称；体力；法力";
+
+Rows enemy_rows(const GameState& state) {
+    Rows rows{{std::string(enemy_header), 0}};
+    for (int i = 1; i <= 6; ++i) {
+        const EnemyDef& enemy = state.battle_enemies[i];
+        if (enemy.level > 0 && enemy.hp > 0) rows.push_back({enemy_row(enemy), i});
+    }
+    return rows;
+}
+
+// A list whose panel is not open, filled anew: it keeps the row it had chosen while that
+// row is still there, and otherwise shows nothing chosen in its info box.
+void refill_closed(Game& game, ControlId list, ControlId info, Rows rows) {
+    const Control& control = game.ui.control(list);
+    const bool had_choice = game.ui.has_row(list, control.selected);
+    const int value = game.ui.row_value(list, control.selected);
+    game.ui.set_rows(list, std::move(rows));
+    const std::vector<ListRow>& now = game.ui.control(list).rows;
+    for (std::size_t r = 0; had_choice && r < now.size(); ++r)
+        if (now[r].value == value) return game.ui.select_row(list, static_cast<int>(r));
+    game.ui.set_content(info, "");
+    // The item list, filled, chooses no row; the others choose their header.
+    if (list != C::物品列表框) game.ui.select_row(list, 0);
+}
+
+// Every info box that describes a chosen row says what that row stands for now: a
+// level-up shows in the person's sheet, a blow in the enemy's, open panel or not.
+void refresh_description(Game& game, ControlId list, ControlId info) {
+    const Control& control = game.ui.control(list);
+    if (!game.ui.has_row(list, control.selected) || game.ui.control(info).content.empty()) return;
+    game.ui.set_content(info,
+                        describe(game.state, list, game.ui.row_value(list, control.selected)));
+}
+
+void refresh_descriptions(Game& game) {
+    for (const SideList& side : side_lists) refresh_description(game, side.list, side.info);
+    refresh_description(game, C::敌人列表框, C::敌人编辑框);
+}
+
 } // namespace
 
 void fill_party_list(Game& game) {
@@ -299,14 +408,8 @@ void fill_party_list(Game& game) {
 }
 
 void fill_enemy_list(Game& game) {
-    const GameState& state = game.state;
     game.ui.set_content(C::敌人编辑框, "");
-    Rows rows{{"敌人名称；体力；法力", 0}};
-    for (int i = 1; i <= 6; ++i) {
-        const EnemyDef& enemy = state.battle_enemies[i];
-        if (enemy.level > 0 && enemy.hp > 0) rows.push_back({enemy_row(enemy), i});
-    }
-    game.ui.set_rows(C::敌人列表框, std::move(rows));
+    game.ui.set_rows(C::敌人列表框, enemy_rows(game.state));
     game.ui.select_row(C::敌人列表框, 0);
 }
 
@@ -360,24 +463,21 @@ void refresh_lists(Game& game) {
         }
         // A closed panel is filled anew, but the buttons belong to the open one.
         if (side.list == C::武器列表框) update_held_gear_effects(game.state);
-        game.ui.set_rows(side.list, side.rows(game.state));
-        if (side.list == C::个人列表框) continue;
-        game.ui.set_content(side.info, "");
-        if (side.list != C::物品列表框) game.ui.select_row(side.list, 0);
+        refill_closed(game, side.list, side.info, side.rows(game.state));
     }
+    // The enemy list follows the field, once a fight has filled it.
+    const Control& enemies = game.ui.control(C::敌人列表框);
+    if (!enemies.rows.empty() && enemies.rows.front().text == enemy_header) {
+        Rows rows = enemy_rows(game.state);
+        if (rows != enemies.rows)
+            refill_closed(game, C::敌人列表框, C::敌人编辑框, std::move(rows));
+    }
+    refresh_descriptions(game);
 }
 
 void on_party_selected(Game& game) {
     const int value = selected_value(game, C::个人列表框);
-    const GameState& state = game.state;
-    std::string text;
-    if (value == 0)
-        text = "请选择某人并按TAB键查看该人物的各项信息。";
-    else if (value == -1)
-        text = person_sheet(state.hero);
-    else if (value >= 1 && value <= companion_slots)
-        text = person_sheet(state.companions[value]);
-    game.ui.set_content(C::个人编辑框, text);
+    game.ui.set_content(C::个人编辑框, describe(game.state, C::个人列表框, value));
 }
 
 void on_item_selected(Game& game) {
@@ -389,11 +489,10 @@ void on_item_selected(Game& game) {
     game.ui.set_enabled(C::丢弃按钮, true);
     const int value = selected_value(game, C::物品列表框);
     if (value < 1 || value > item_slots) {
-        nothing_selected(game, C::物品编辑框,
-                         "请选择某件物品并用TAB键切换或ALT+字母快捷键对该物品进行操作。");
+        nothing_selected(game, C::物品编辑框, item_prompt);
         return;
     }
-    game.ui.set_content(C::物品编辑框, item_details(state.item_catalog[value]));
+    game.ui.set_content(C::物品编辑框, describe(state, C::物品列表框, value));
     state.list_selection = value;
 }
 
@@ -404,8 +503,7 @@ void on_skill_selected(Game& game) {
     if (may_act(state)) game.ui.set_enabled(C::激发按钮, true);
     const int value = selected_value(game, C::技能列表框);
     if (value <= 0) {
-        nothing_selected(game, C::技能编辑框,
-                         "请选择某种功夫技能并用TAB键切换或ALT+字母快捷键对该技能进行操作。");
+        nothing_selected(game, C::技能编辑框, skill_prompt);
         return;
     }
     int number = value;
@@ -418,7 +516,7 @@ void on_skill_selected(Game& game) {
     const SkillDef& skill = state.skill_catalog[number];
     if (skill.kind == static_cast<int>(SkillKind::recovery) && may_act(state))
         game.ui.set_enabled(C::使用按钮, true);
-    game.ui.set_content(C::技能编辑框, skill_details(skill));
+    game.ui.set_content(C::技能编辑框, describe(state, C::技能列表框, value));
     state.list_selection = number;
 }
 
@@ -430,51 +528,26 @@ void on_gear_selected(Game& game) {
     game.ui.set_enabled(C::丢弃按钮, true);
     const int value = selected_value(game, C::武器列表框);
     if (value <= 0) {
-        nothing_selected(game, C::武器编辑框,
-                         "请选择某种武器装备并用TAB键切换或ALT+字母快捷键对该"
-                         "武器装备进行操作。");
+        nothing_selected(game, C::武器编辑框, gear_prompt);
         return;
     }
-    int number = value;
-    int level = 0;
-    if (value <= 100) {
-        level = state.gear_catalog[number].level;
-    } else {
-        // A companion's gear is only shown: nobody can act on it.
-        disable_action_buttons(game);
-        const Character& companion = state.companions[value / 100];
-        number = value % 100;
-        level = state.gear_catalog[number].gear_kind == static_cast<int>(GearKind::weapon)
-                    ? companion.weapon_level
-                    : companion.shield_level;
-    }
-    game.ui.set_content(C::武器编辑框, gear_details(state.gear_catalog[number], level));
-    state.list_selection = number;
+    // A companion's gear is only shown: nobody can act on it.
+    if (value > 100) disable_action_buttons(game);
+    game.ui.set_content(C::武器编辑框, describe(state, C::武器列表框, value));
+    state.list_selection = gear_of_row(state, value).number;
 }
 
 void on_tool_selected(Game& game) {
     const int value = selected_value(game, C::工具列表框);
-    game.ui.set_content(C::工具编辑框, value >= 1 && value <= tool_slots
-                                           ? game.state.tool_catalog[value].description
-                                           : "请选择要查看的工具。");
+    game.ui.set_content(C::工具编辑框, describe(game.state, C::工具列表框, value));
 }
 
 void on_enemy_selected(Game& game) {
     const int value = selected_value(game, C::敌人列表框);
-    if (value < 1 || value > 6) {
-        game.ui.set_content(C::敌人编辑框, "请选择要查看的敌人。");
-        return;
-    }
-    const EnemyDef& e = game.state.battle_enemies[value];
-    game.ui.set_content(
-        C::敌人编辑框,
-        e.name + "\r\n等级：" + str(e.level) + "\r\n种族：" + e.race_text + "\r\n体力：" +
-            str(e.hp) + "/" + str(e.max_hp) + "\r\n法力：" + str(e.mp) + "/" + str(e.max_mp) +
-            "\r\n物理攻击力：" + str(e.phys_attack) + "\r\n物理防御力：" + str(e.phys_defense) +
-            "\r\n法术攻击力：" + str(e.spell_attack) + "\r\n法术防御力：" + str(e.spell_defense) +
-            "\r\n轻功：" + str(e.agility) + "\r\n速度：" + str(e.speed) + "\r\n智慧：" +
-            str(e.wisdom) + "\r\n技能总数：" + str(e.skill_count) + "\r\n" + e.description);
-    game.ui.set_row_text(C::敌人列表框, game.ui.control(C::敌人列表框).selected, enemy_row(e));
+    game.ui.set_content(C::敌人编辑框, describe(game.state, C::敌人列表框, value));
+    if (value < 1 || value > 6) return;
+    game.ui.set_row_text(C::敌人列表框, game.ui.control(C::敌人列表框).selected,
+                         enemy_row(game.state.battle_enemies[value]));
 }
 
 void show_own_status(Game& game) {

@@ -131,6 +131,17 @@ void sell_gear(Game& game, int number) {
         tell(game, "这件物品不能卖出！");
         return;
     }
+    // Selling what the hero wears leaves him without it (and his sword arts without a
+    // sword): that is asked first, whatever the notice switches say.
+    if (gear.equipped_mark == "OK") {
+        const bool weapon = gear.gear_kind == static_cast<int>(GearKind::weapon);
+        const std::string question =
+            weapon ? state.hero.name + "手中正拿着" + gear.name +
+                         "，卖掉之后便没有兵器可用了。\r\n确定要卖掉它吗？"
+                   : state.hero.name + "身上正装备着" + gear.name + "。\r\n确定要卖掉它吗？";
+        if (game.host.message_box(question, "提示", MessageButtons::ok_cancel) != MessageAnswer::ok)
+            return;
+    }
     add_gold(state, gear.sell_price);
     gear.level = 0;
     if (gear.equipped_mark == "OK") unequip(state, number);

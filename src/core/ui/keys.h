@@ -41,4 +41,8 @@ char32_t typed_character(KeyPress key);
 // have a key of their own (letters, digits, Space).
 std::optional<KeyPress> key_typing(char32_t ch);
 
+// The letter after '&' in a caption, in upper case ("服用(&F)" → 'F'); 0 when the
+// caption has none.
+char mnemonic_letter(std::string_view caption);
+
 } // namespace lanyu

@@ -17,18 +17,16 @@ constexpr std::string_view gap = "　";
 // "服用(&F)" → "Alt+F 服用".
 std::string button_hint(const Control& button) {
     std::string name;
-    char letter = 0;
     const std::string& caption = button.caption;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&' && i + 1 < caption.size()) {
-            letter = caption[i + 1];
             ++i;
             continue;
         }
         name += caption[i];
     }
     if (const auto open = name.find('('); open != std::string::npos) name.erase(open);
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    const char letter = mnemonic_letter(caption);
     return letter ? "Alt+" + std::string(1, letter) + " " + name : name;
 }
 
@@ -51,8 +49,12 @@ std::string plot_box_hint(const GameState& state) {
 }
 
 std::string battle_box_hint(const GameState& state) {
+    // Behind the prize notices the fight is over: no battle key answers any more.
+    if (state.in_battle != 1) return "";
     if (state.party_turn != 1) return "Space 让敌人行动";
-    return "1～6 选敌　u i o j k l 出招　Space 放弃进攻　Esc 逃跑　F1～F6 侧栏";
+    // A story battle refuses flight, so Esc is not offered.
+    const std::string flight = state.battle_formation.story_battle > 0 ? "" : "Esc 逃跑　";
+    return "1～6 选敌　u i o j k l 出招　Space 放弃进攻　" + flight + "F1～F6 侧栏";
 }
 
 std::string panel_hint(const Game& game, ControlId focused) {

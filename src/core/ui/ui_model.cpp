@@ -204,6 +204,15 @@ bool UiModel::menu_accepts_input(MenuId id) const {
     return true;
 }
 
+ControlId UiModel::mnemonic_button(WindowId window, char letter) const {
+    if (letter == 0) return ControlId::none;
+    for (const Control& c : controls_)
+        if (c.kind == ControlKind::button && c.window == window && accepts_input(c.id) &&
+            mnemonic_letter(c.caption) == letter)
+            return c.id;
+    return ControlId::none;
+}
+
 Control& UiModel::edit(ControlId id) {
     return controls_[index(id)];
 }

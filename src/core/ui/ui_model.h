@@ -113,6 +113,9 @@ public:
     // A menu item can be chosen while it and all its parents are enabled and its
     // window takes input.
     bool menu_accepts_input(MenuId id) const;
+    // The button of a window that Alt with this letter presses now: one that takes input
+    // and underlines the letter in its caption. None when no such button is there.
+    ControlId mnemonic_button(WindowId window, char letter) const;
 
     // Changes, each bumping the revision of what it changed when the value differs.
     // Disabling the focused control moves the focus on (see focus_next_after).

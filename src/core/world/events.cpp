@@ -8,6 +8,7 @@
 #include "story/plot.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
+#include "world/scene.h"
 
 #include <array>
 #include <string>
@@ -125,8 +126,11 @@ void open_treasure(Game& game, int n) {
     GameState& state = game.state;
     TreasureDef& treasure = state.treasure_table[n];
     if (treasure.available != 1) {
-        // An emptied chest gives no sound and no box; a listener still hears why.
-        game.speech.say(treasure.name + "里什么也没有。");
+        // An emptied chest gives no sound and no box; the scene box says so to the eye,
+        // and a listener hears it.
+        const std::string empty = treasure.name + "里什么也没有。";
+        show_scene_note(game, empty);
+        game.speech.say(empty);
         return;
     }
     treasure.available = 0;

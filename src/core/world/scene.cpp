@@ -79,4 +79,8 @@ void refresh_scene(Game& game) {
     focus_control(game, ControlId::文字编辑框);
 }
 
+void show_scene_note(Game& game, const std::string& note) {
+    game.ui.set_content(ControlId::文字编辑框, note + "\r\n" + scene_text(game.state));
+}
+
 } // namespace lanyu

@@ -22,5 +22,8 @@ std::string place_line(const GameState& state, PlaceDetail detail);
 // Rewrites the scene box for the hero's square, its neighbours, the facing and the
 // position, then gives the main window and the scene box the focus.
 void refresh_scene(Game& game);
+// The scene box with a line of what just happened above the scene, where the eye is;
+// the next step or turn rewrites the box without it.
+void show_scene_note(Game& game, const std::string& note);
 
 } // namespace lanyu
