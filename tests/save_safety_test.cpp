@@ -2,11 +2,14 @@
 // layer failing or the program stopping at any step of a save leaves a save that loads,
 // and a writer killed at random moments leaves one too, its leftovers cleared next time.
 #include "game.h"
+#include "save/autosave.h"
 #include "save/save.h"
 #include "support/recording_host.h"
 #include "support/save_files.h"
+#include "ui/status_line.h"
 #include "util/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -312,6 +315,65 @@ TEST(SaveFaults, AWriterKilledAtRandomMomentsLeavesASaveThatLoads) {
     EXPECT_EQ(leftovers(folder.path), std::vector<std::string>{});
     std::cout << kills << " kills, " << left_behind
               << " left a temporary file behind, all cleared by the next save\n";
+}
+
+// ---- the autosave failing at every step of its write ----
+
+// However an autosave fails, play goes on: no box stops it, the player's own save and
+// its backup stay byte for byte as they were, the autosave on the disk (and its backup)
+// still loads, and the failure is said once and shown in the status line until an
+// autosave is written again.
+TEST(SaveFaults, AFailingAutosaveNeverStopsPlayNorTouchesThePlayersFile) {
+    const testing::TempFolder folder("lanyu-safety");
+    const fs::path own = folder.path / "game.gsav";
+    const fs::path autosave = folder.path / std::string(autosave_file_name);
+    StepHost host;
+    host.autosave = autosave;
+    Game game(host, 9);
+    begin_new_game(game); // the prologue read: the first autosave
+    ASSERT_TRUE(fs::exists(autosave));
+    host.file_answers.push_back(own.string());
+    game.choose(MenuId::另存游戏);
+    game.choose(MenuId::保存游戏); // a backup of the player's own, too
+    const std::string own_text = *read_whole_file(own);
+    const std::string own_backup = *read_whole_file(own.string() + ".bak");
+    ASSERT_EQ(write_autosave(game), Autosaved::written); // the autosave's backup
+    host.calls.steps.clear();
+    ASSERT_EQ(write_autosave(game), Autosaved::written);
+    const std::vector<std::string> steps = host.calls.steps;
+    ASSERT_GE(steps.size(), 10u);
+
+    for (int at = 1; at <= static_cast<int>(steps.size()); ++at) {
+        SCOPED_TRACE(std::to_string(at) + " " + steps[static_cast<std::size_t>(at - 1)]);
+        game.state.gold = 1000 + at;
+        host.messages.clear();
+        host.said.clear();
+        host.calls.steps.clear();
+        host.calls.at = at;
+        host.calls.fault = Fault::fail;
+        const Autosaved result = write_autosave(game);
+        host.calls.steps.clear(); // the same step fails again
+        const Autosaved again = write_autosave(game);
+        host.calls.at = 0;
+        EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+        EXPECT_EQ(read_whole_file(own), own_text);
+        EXPECT_EQ(read_whole_file(own.string() + ".bak"), own_backup);
+        ASSERT_TRUE(load_in_fresh_game(autosave)) << "the autosave no longer loads";
+        ASSERT_TRUE(load_in_fresh_game(autosave.string() + ".bak"));
+        if (result == Autosaved::failed) {
+            EXPECT_EQ(status_line(game).rfind("自动存档未能写入", 0), 0u) << status_line(game);
+            const auto told = std::count_if(host.said.begin(), host.said.end(), [](auto& line) {
+                return line.rfind("自动存档未能写入", 0) == 0;
+            });
+            EXPECT_EQ(again, Autosaved::failed);
+            EXPECT_EQ(told, 1) << "said once, however often it fails";
+        }
+        // Play goes on: a step in the scene box is taken as ever.
+        EXPECT_TRUE(game.character(C::文字编辑框, U'e'));
+        ASSERT_EQ(write_autosave(game), Autosaved::written);
+        EXPECT_EQ(status_line(game).find("自动存档"), std::string::npos);
+        EXPECT_EQ((*load_in_fresh_game(autosave))[12], build_save_lines(game.state)[12]);
+    }
 }
 
 } // namespace

@@ -240,6 +240,9 @@ bool Game::choose(MenuId item) {
     case MenuId::游戏音乐:
         toggle_music(*this);
         break;
+    case MenuId::自动存档:
+        toggle_autosave(*this);
+        break;
     case MenuId::全部选中:
         set_all_prompts(*this, true);
         break;

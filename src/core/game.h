@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host.h"
+#include "save/autosave.h"
 #include "state/game_state.h"
 #include "ui/speech.h"
 #include "ui/ui_model.h"
@@ -35,6 +36,8 @@ public:
     std::uint64_t skill_list_inputs = 0;
     // What the player hears; not part of the game state (never saved, never dumped).
     Speech speech;
+    // When the game next saves itself, and whether the last try failed.
+    Autosave autosave;
 
     // Creates and shows the main window. No game exists until the player starts one.
     void start();

@@ -62,6 +62,10 @@ public:
     // Where the save dialogs open: the program's folder unless the front end knows
     // better (an installed program cannot write beside itself).
     virtual std::filesystem::path save_folder() const { return program_folder(); }
+    // The file the game saves itself to at its own moments and when the system ends the
+    // program: the player's own folder and the name `autosave_file_name`. Empty for a
+    // front end that keeps no autosave (tests, the simulator).
+    virtual std::filesystem::path autosave_file() const { return {}; }
 
     // Whole-file reading and writing; the default implementations use the standard
     // library and write atomically (see files.h). A test host may keep files in memory.

@@ -1,5 +1,6 @@
 // lanyu-script: runs a script of player actions against a fresh game and logs what
 // the game did as JSON lines. Used for tests, replays, bug reports and benchmarks.
+#include "closing.h"
 #include "script.h"
 #include "util/files.h"
 
@@ -31,5 +32,10 @@ int main(int argc, char** argv) {
         std::cerr << "lanyu-script: line " << error->line << ": " << error->message << '\n';
         return 2;
     }
-    return lanyu::script::run_script(std::get<lanyu::script::Script>(parsed), std::cout, std::cerr);
+    lanyu::script::watch_closing_signals();
+    const int code =
+        lanyu::script::run_script(std::get<lanyu::script::Script>(parsed), std::cout, std::cerr);
+    std::cout.flush();
+    if (int signal = lanyu::script::closing_signal()) lanyu::script::end_by_signal(signal);
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "operations.h"
 
 #include "battle/battle.h"
+#include "closing.h"
 #include "content/content.h"
 #include "numbers.h"
 #include "party/lists.h"
@@ -70,6 +71,9 @@ const std::array operations{
     Operation{"chapter_reward", Takes::nothing, [](Game& g, int) { chapter_reward(g); }},
     Operation{"next_chapter", Takes::nothing, [](Game& g, int) { next_chapter(g); }},
     Operation{"open_shop", Takes::number, [](Game& g, int n) { open_shop(g, n); }},
+    // Stands still for up to N seconds, as a player away from the keys, until the system
+    // sends SIGTERM or SIGHUP.
+    Operation{"wait_for_signal", Takes::number, [](Game&, int seconds) { wait_for_closing_signal(seconds); }},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "closing.h"
 #include "game.h"
 #include "keyboard.h"
 #include "numbers.h"
@@ -307,8 +308,19 @@ int run_script(const Script& script, std::ostream& out, std::ostream& err) {
 
     game.start();
     game.window_activated(WindowId::MainWindow);
-    for (const Command& c : script.commands)
+    for (const Command& c : script.commands) {
+        // The system ends the driver between two commands, never inside one: a save
+        // being written is finished, and the game saves itself before the end.
+        if (int signal = closing_signal()) {
+            write_autosave(game);
+            return 128 + signal;
+        }
         if (!run_command(game, host, c)) host.emit(json_line(Json{{"refused", c.text}}));
+    }
+    if (int signal = closing_signal()) {
+        write_autosave(game);
+        return 128 + signal;
+    }
     return 0;
 }
 

@@ -72,7 +72,8 @@ bool run_command(Game& game, Console& console, const Command& command);
 
 // Runs the script against a new game, writing the log to `out`. Returns the exit
 // code: 0 when the script ran to its end, 2 when a line turned out unusable (the
-// error, naming the line, goes to `err`).
+// error, naming the line, goes to `err`), 128 + the signal when SIGTERM or SIGHUP ended
+// it (see closing.h) once the game had saved itself.
 int run_script(const Script& script, std::ostream& out, std::ostream& err);
 
 } // namespace lanyu::script

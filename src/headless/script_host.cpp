@@ -1,6 +1,7 @@
 #include "script_host.h"
 
 #include "json.h"
+#include "save/autosave.h"
 
 namespace lanyu::script {
 
@@ -23,6 +24,10 @@ void ScriptHost::log_dialog(Json log, Json answer, bool automatic) {
     log["answer"] = std::move(answer);
     if (automatic) log["auto"] = true;
     emit(json_line(log));
+}
+
+std::filesystem::path ScriptHost::autosave_file() const {
+    return folder_ / std::string(autosave_file_name);
 }
 
 MessageAnswer ScriptHost::message_box(std::string_view text, std::string_view title,

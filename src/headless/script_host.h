@@ -44,6 +44,8 @@ public:
     void open_document(std::string_view name) override;
     void announce(std::string_view line) override;
     std::filesystem::path program_folder() const override { return folder_; }
+    // The script's folder holds its saves, the autosave among them.
+    std::filesystem::path autosave_file() const override;
 
 private:
     // The next queued answer, or nothing: then the dialog is answered as a player who

@@ -54,6 +54,7 @@ Program::Program()
     host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
     story_log_ = std::make_unique<StoryLog>(*announcer_, *view_.action(MenuId::帮助)->menu());
     view_options_ = std::make_unique<ViewOptions>(view_, *view_.action(MenuId::设置)->menu());
+    system_close_ = std::make_unique<SystemClose>(game_, view_, nullptr);
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));
         // exit, not quit: quit would first offer every window a close event.

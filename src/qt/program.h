@@ -8,6 +8,7 @@
 #include "game_view.h"
 #include "qt_host.h"
 #include "story_log.h"
+#include "system_close.h"
 #include "view_options.h"
 
 #include <filesystem>
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<StoryLog> story_log_;
     std::unique_ptr<ViewOptions> view_options_;
+    std::unique_ptr<SystemClose> system_close_;
 };
 
 } // namespace lanyu::qt

@@ -1,6 +1,7 @@
 #include "qt_host.h"
 
 #include "dialogs.h"
+#include "save/autosave.h"
 #include "text.h"
 
 #include <QStandardPaths>
@@ -21,7 +22,9 @@ std::filesystem::path players_folder(const std::filesystem::path& program_folder
 
 QtHost::QtHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
                audio::AudioPlayer& audio, QString settings_file)
-    : program_folder_(std::move(program_folder)), audio_(audio), documents_(std::move(data_folder)),
+    : program_folder_(std::move(program_folder)),
+      autosave_file_(players_folder(program_folder_) / std::string(autosave_file_name)),
+      audio_(audio), documents_(std::move(data_folder)),
       save_folder_(players_folder(program_folder_), std::move(settings_file)) {
 }
 

@@ -38,6 +38,8 @@ public:
     void open_document(std::string_view name) override;
     void announce(std::string_view line) override;
     std::filesystem::path program_folder() const override { return program_folder_; }
+    // In the player's own data folder, wherever the player's saves go.
+    std::filesystem::path autosave_file() const override { return autosave_file_; }
     // The folder the player last saved to or loaded from, in this run or an earlier one;
     // the first time the player's own data folder for the game.
     std::filesystem::path save_folder() const override { return save_folder_.folder(); }
@@ -48,6 +50,7 @@ private:
     QWidget* dialog_parent();
 
     std::filesystem::path program_folder_;
+    std::filesystem::path autosave_file_;
     audio::AudioPlayer& audio_;
     DocumentWindows documents_;
     SaveFolder save_folder_;

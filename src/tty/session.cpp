@@ -192,6 +192,9 @@ void Session::run() {
             break;
         }
     }
+    // The terminal is gone or the system is ending the program: the game saves itself
+    // first, once whatever the last key began has ended.
+    if (hung_up_) write_autosave(game_);
 }
 
 void Session::interrupt() {

@@ -14,7 +14,7 @@ template <typename Id> std::size_t index(Id id) {
 }
 
 bool is_switch(MenuId item) {
-    return item == MenuId::游戏音乐 || prompt_slot(item) != 0;
+    return item == MenuId::游戏音乐 || item == MenuId::自动存档 || prompt_slot(item) != 0;
 }
 
 } // namespace

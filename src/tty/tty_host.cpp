@@ -22,7 +22,8 @@ std::string document_title(std::string_view name) {
 TtyHost::TtyHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
                  std::filesystem::path save_folder, audio::AudioPlayer* audio)
     : program_folder_(std::move(program_folder)), data_folder_(std::move(data_folder)),
-      save_folder_(std::move(save_folder)), audio_(audio) {
+      save_folder_(std::move(save_folder)),
+      autosave_file_(save_folder_ / std::string(autosave_file_name)), audio_(audio) {
 }
 
 MessageAnswer TtyHost::message_box(std::string_view text, std::string_view title,

@@ -35,6 +35,8 @@ public:
     std::filesystem::path program_folder() const override { return program_folder_; }
     // The folder last saved to or loaded from in this run, else the player's own folder.
     std::filesystem::path save_folder() const override { return save_folder_; }
+    // The player's own folder always, wherever the saves went.
+    std::filesystem::path autosave_file() const override { return autosave_file_; }
 
     // The file a typed name stands for: taken in `folder` unless it is a whole path
     // ("~/" is the home folder), and a save given the extension the dialog asks for.
@@ -45,6 +47,7 @@ private:
     std::filesystem::path program_folder_;
     std::filesystem::path data_folder_;
     std::filesystem::path save_folder_;
+    std::filesystem::path autosave_file_;
     audio::AudioPlayer* audio_;
     Session* session_ = nullptr;
 };

@@ -60,6 +60,10 @@ public:
     void open_document(std::string_view name) override { documents.emplace_back(name); }
     void announce(std::string_view line) override { said.emplace_back(line); }
     std::filesystem::path program_folder() const override { return "."; }
+
+    // Where the game saves itself; empty (no autosave) unless a test sets it.
+    std::filesystem::path autosave;
+    std::filesystem::path autosave_file() const override { return autosave; }
 };
 
 } // namespace lanyu::testing

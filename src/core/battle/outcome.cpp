@@ -138,6 +138,8 @@ void party_defeat(Game& game) {
                                          state.game_over_texts.end());
     game.ui.set_enabled(C::战斗编辑框, false);
     open_plot(game, pages, after_game_over);
+    // The autosave keeps the game from before the fall, for the player to go on from.
+    autosave_game_over(game);
     play_sound(game, "fail");
 }
 

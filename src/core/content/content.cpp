@@ -87,6 +87,7 @@ void open_chapter(Game& game) {
     // The scene box is written first, so the plot box is what holds the focus after.
     refresh_scene(game);
     open_plot(game, pages, after_explore);
+    autosave_after_opening_pages(game);
     play_content_sound(game, state.plot_sounds[1]);
     state.music_now = opening.music;
     state.music_before = opening.music;

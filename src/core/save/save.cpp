@@ -587,25 +587,23 @@ void save_game(Game& game) {
     write_and_tell(game, path, build_save_lines(game.state));
 }
 
-void load_game(Game& game) {
+bool load_game_from(Game& game, const std::filesystem::path& path, bool remember) {
     GameState& state = game.state;
-    auto path = chosen_file(game, file_dialog(game, FileDialogKind::open, "读取游戏记录"));
-    if (!path) return;
     // Everything is read and checked before anything of the running game changes.
-    auto loaded = lines_to_load(game, *path);
+    auto loaded = lines_to_load(game, path);
     if (auto* why = std::get_if<Refusal>(&loaded)) {
-        refuse_load(game, *why, *path);
-        return;
+        refuse_load(game, *why, path.string());
+        return false;
     }
     const SaveLines* lines = std::get_if<SaveLines>(&loaded);
     state.save_lines = *lines;
-    game.ui.set_content(C::存取通用对话框, *path);
+    if (remember) game.ui.set_content(C::存取通用对话框, path.string());
     const SavedGame saved = unpack(*lines);
     if (saved.game_finished != 0) {
         if (state.chapter_count < saved.chapter) {
             tell(game, "游戏过关!\r\n尽请期待最新版本的岚域,谢谢!");
             close_window(game, WindowId::MainWindow);
-            return;
+            return true;
         }
         // A finished game from a program with fewer chapters goes on with the next one.
         restore_game(game, *lines);
@@ -613,10 +611,17 @@ void load_game(Game& game) {
         state.hero.hp = state.hero.max_hp;
         state.hero.mp = state.hero.max_mp;
         open_chapter(game);
-        return;
+        return true;
     }
     restore_game(game, *lines);
     place_with_area_music(game);
+    return true;
+}
+
+void load_game(Game& game) {
+    auto path = chosen_file(game, file_dialog(game, FileDialogKind::open, "读取游戏记录"));
+    if (!path) return;
+    load_game_from(game, *path, true);
 }
 
 } // namespace lanyu

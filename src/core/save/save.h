@@ -31,6 +31,10 @@ void save_game_as(Game& game);
 // 继续以前的游戏(&C). A file that is not a save written by the game is refused and
 // leaves the running game, and the file name saves go to, exactly as they were.
 void load_game(Game& game);
+// Loads the file as 继续以前的游戏(&C) does once it is chosen: a file that is no save of
+// the game is refused, said, and changes nothing. With `remember` the file becomes the
+// one 保存游戏(&S) writes to. True when the game was loaded.
+bool load_game_from(Game& game, const std::filesystem::path& path, bool remember);
 
 // The lines of a save of the running game: keys 1..33, the check values and the
 // chapter's treasures and traps from the state, the other reserved keys as the last load

@@ -112,7 +112,7 @@ void plot_key_down(Game& game, KeyPress key) {
         break;
     case after_game_over:
         game.host.message_box("游戏结束！", "", MessageButtons::ok);
-        close_window(game, WindowId::MainWindow);
+        if (!continue_from_autosave(game)) close_window(game, WindowId::MainWindow);
         break;
     case after_chapter_end:
         chapter_reward(game);
@@ -122,6 +122,7 @@ void plot_key_down(Game& game, KeyPress key) {
         break;
     default:
         back_to_scene_box(game);
+        opening_pages_closed(game);
         break;
     }
 }
@@ -166,6 +167,7 @@ void story_battle_follow_up(Game& game, int code) {
         state.progress_6 = 1;
     }
     back_to_scene_box(game);
+    write_autosave(game);
 }
 
 } // namespace lanyu

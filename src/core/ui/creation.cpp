@@ -145,6 +145,8 @@ void confirm_creation(Game& game) {
     const std::array<std::string, 5> pages{prologue[1], prologue[2], prologue[3], prologue[4],
                                            prologue[5]};
     open_plot(game, pages, after_explore);
+    // The prologue is chapter 1's opening: the game saves itself once it is read.
+    autosave_after_opening_pages(game);
     state.progress_1 = 1;
     play_content_sound(game, state.plot_sounds[1]);
     state.music_now = state.area_music[2];

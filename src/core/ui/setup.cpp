@@ -106,6 +106,8 @@ void put_away_running_game(Game& game) {
         game.ui.set_menu_enabled(MenuId::显示当前敌人状态, false);
     }
     state.plot_after = 0;
+    game.autosave.game_over = false;
+    game.autosave.after_opening_pages = false;
     game.ui.set_enabled(C::情节编辑框, false);
     if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
     if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);

@@ -79,9 +79,7 @@ std::string main_window_hint(const Game& game, ControlId focused) {
     }
 }
 
-} // namespace
-
-std::string status_line(const Game& game) {
+std::string key_hints(const Game& game) {
     const Focus focus = game.ui.focus();
     switch (focus.window) {
     case WindowId::MainWindow:
@@ -97,6 +95,16 @@ std::string status_line(const Game& game) {
         break;
     }
     return "";
+}
+
+} // namespace
+
+std::string status_line(const Game& game) {
+    // An autosave that could not be written stays in sight until one is.
+    const std::string_view autosave = autosave_status(game);
+    const std::string hints = key_hints(game);
+    if (autosave.empty()) return hints;
+    return std::string(autosave) + (hints.empty() ? "" : "　" + hints);
 }
 
 } // namespace lanyu

@@ -10,7 +10,8 @@ class Game;
 
 // The keys that act in the window and box that hold the focus, in the game's words:
 // "Enter 翻页　Backspace 前页　Esc 合上" in the plot box, "Space 让敌人行动" when the
-// party's turn is spent. Empty where no key does anything.
+// party's turn is spent. Empty where no key does anything. While the autosave cannot be
+// written, the line begins by saying so.
 std::string status_line(const Game& game);
 
 } // namespace lanyu

@@ -103,6 +103,7 @@ constexpr std::array<MenuForm, menu_count> menu_forms{{
   {M::设置,         M::none,     "设置(&S)",             no_key,                     false,  true},
   {M::基本设置,     M::设置,     "基本设置(&B)",         no_key,                     false,  true},
   {M::游戏音乐,     M::基本设置, "游戏音乐(&M)",         {key::function(7), shift},  true,   true},
+  {M::自动存档,     M::基本设置, "自动存档(&Z)",         no_key,                     true,   true},
   {M::高级设置,     M::设置,     "高级设置(&A)",         no_key,                     false,  true},
   {M::升级提示,     M::高级设置, "升级提示(&s)",         no_key,                     true,   true},
   {M::技能使用提示, M::高级设置, "技能使用提示(&J)",     no_key,                     true,   true},

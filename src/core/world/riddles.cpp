@@ -40,10 +40,12 @@ void ask_riddle(Game& game, int n) {
             ++state.progress_1;
             play_sound(game, "yes");
             game.host.message_box(riddle.right_text, "", MessageButtons::ok);
-        } else {
-            play_sound(game, "not");
-            game.host.message_box(riddle.wrong_text, "", MessageButtons::ok);
+            back_to_scene_box(game);
+            write_autosave(game);
+            return;
         }
+        play_sound(game, "not");
+        game.host.message_box(riddle.wrong_text, "", MessageButtons::ok);
     }
     back_to_scene_box(game);
 }
