@@ -46,6 +46,11 @@ struct Options {
     // saves before its last step, and SEED-finished.gsav from the game's own save at the end
     // of the last chapter.
     std::filesystem::path save_dir;
+    // A player who stops and comes back: when set, the bot saves through the game's own
+    // save dialog at every chapter's start and, where a player would stop, once this many
+    // commands have passed since the last save; a fresh program then loads that save and
+    // plays on. The run stops when what comes back differs from what was saved.
+    int reload_every = 0;
 };
 
 // Someone watching the bot play (a screenshot tool): `start` starts the game in place of

@@ -20,13 +20,15 @@ int number(std::string_view text, int fallback) {
 
 constexpr const char* usage =
     "usage: lanyu-bot [--seeds A-B] [--through CHAPTER] [--limit COMMANDS] [--no-training]\n"
-    "                 [--save-dir FOLDER] [--trace]\n"
+    "                 [--reload] [--save-dir FOLDER] [--trace]\n"
     "Plays chapter 1 and on, each chapter from where the one before it ended, up to and\n"
     "including CHAPTER (default: every chapter with a walkthrough). --no-training leaves out\n"
     "the last chapter's training steps. --limit counts the commands of each chapter.\n"
     "--save-dir keeps saves of each run in FOLDER: SEED-chapterN-start.gsav when a chapter\n"
     "after the first opens, SEED-chapterN-end.gsav where its walkthrough saves, and\n"
-    "SEED-finished.gsav, the game's own save when the last chapter is done.\n";
+    "SEED-finished.gsav, the game's own save when the last chapter is done.\n"
+    "--reload plays as a player who stops and comes back: a save at each chapter's start\n"
+    "and every 300 commands where a player would stop, loaded by a fresh program.\n";
 
 // "12+9" for a hero of 12 with a companion of 9; companions not yet joined are left out.
 std::string levels_text(const std::vector<std::vector<int>>& battles) {
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
         }
         if (option == "--no-training") {
             options.train_last = false;
+            continue;
+        }
+        if (option == "--reload") {
+            options.reload_every = 300;
             continue;
         }
         if (i + 1 >= argc || option.substr(0, 2) != "--") {
