@@ -773,6 +773,7 @@ bool Player::reload(const std::string& name) {
     host.load_from = path;
     count(g->choose(MenuId::继续以前的游戏));
     settle();
+    ++out->loads;
     bound.clear(); // a player looks at the keys again
     if (kept(*s) != before) {
         out->stopped_at = "the save of " + name + " came back changed";
@@ -865,7 +866,9 @@ void Player::play(std::span<const Route> routes, Outcome& outcome) {
         if (options.reload_every <= 0 && k > 0) save_as(start);
         if (!options.save_dir.empty() && route->chapter == s->chapter_count)
             host.finished_as = options.save_dir / (std::to_string(seed) + "-finished.gsav");
-        play_chapter(routes[k], options.train_last || k + 1 < routes.size());
+        const bool untrained =
+            options.untrained_from > 0 && route->chapter >= options.untrained_from;
+        play_chapter(routes[k], !untrained && (options.train_last || k + 1 < routes.size()));
         if (!out->finished) return;
     }
 }
