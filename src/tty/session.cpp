@@ -647,14 +647,13 @@ void Session::page(const std::string& title, const std::string& text) {
         // The page from `first` on, in rows of the screen's width.
         const int width = screen_.text_width();
         const auto height = static_cast<std::size_t>(std::max(screen_.text_height(), 1));
-        std::vector<std::pair<std::size_t, std::string>> laid; // line, row
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            if (width <= 0) {
+        // Rows, each with the line its paragraph starts at; a stream is not wrapped.
+        std::vector<std::pair<std::size_t, std::string>> laid;
+        if (width > 0) {
+            laid = reflow(lines, width);
+        } else {
+            for (std::size_t line = 0; line < lines.size(); ++line)
                 laid.emplace_back(line, lines[line]);
-                continue;
-            }
-            for (std::string& row : wrap(lines[line], width))
-                laid.emplace_back(line, std::move(row));
         }
         std::size_t start = 0;
         while (start < laid.size() && laid[start].first < first) ++start;
