@@ -1,7 +1,7 @@
 // The window program loading a save and saving it again, as a player does: 继续以前的游戏
-// and 另存游戏 through its menus and its own file dialogs, answered as a player answers
-// them. With the terminal's test it shows that a save made in either program plays on in
-// the other. Between the two, one step west, so that the new save is told from the old.
+// and 另存游戏 through its menus and its own dialogs, answered as a player answers them. With the
+// terminal's test it shows that a save made in either program plays on in the other. Between the
+// two, one step west, so that the new save is told from the old.
 //
 //   lanyu_window_save_probe LOAD SAVE
 //
@@ -9,42 +9,69 @@
 // loaded or not written.
 #include "program.h"
 
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <iostream>
 
 namespace {
 
-// Once the file dialog is up, the player names the file and confirms it.
-void answer_file_dialog(const QString& path) {
-    QTimer::singleShot(0, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            std::cerr << "no file dialog\n";
+// The player at the window: reads and closes every message with its default button, as
+// Enter does, and answers a question for a file with `file`: the row of the list of saves
+// that is that file, else the standard dialog (through 其他文件 where a list comes first).
+class Player {
+public:
+    explicit Player(QObject* parent) : timer_(parent) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(20);
+    }
+    void choose(const QString& file) { file_ = file; }
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            std::cout << "message: " << box->text().toStdString() << std::endl;
+            if (QPushButton* enter = box->defaultButton()) enter->click();
             return;
         }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
+        if (file_.isEmpty() || !modal) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(file_);
+            file_.clear();
+            static_cast<QDialog*>(dialog)->accept();
+            return;
+        }
+        auto* list = modal->findChild<QListWidget*>();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!list || !dialog) return;
+        const QString wanted = QFileInfo(file_).canonicalFilePath();
+        for (int row = 0; row < list->count(); ++row) {
+            const QString path = list->item(row)->data(Qt::UserRole).toString();
+            if (QFileInfo(path).canonicalFilePath() != wanted) continue;
+            std::cout << "chosen from the list: " << list->item(row)->text().toStdString()
+                      << std::endl;
+            list->setCurrentRow(row);
+            file_.clear();
+            dialog->accept();
+            return;
+        }
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("其他文件"))) {
+                button->click();
+                return;
+            }
+    }
 
-// Every message the game shows on the way (保存完毕 after a save) is read and closed with
-// its default button, as a player reads it and presses Enter.
-void close_messages(QObject* parent) {
-    auto* timer = new QTimer(parent);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        std::cout << "message: " << box->text().toStdString() << std::endl;
-        if (QPushButton* enter = box->defaultButton()) enter->click();
-    });
-    timer->start(20);
-}
+    QTimer timer_;
+    QString file_;
+};
 
 } // namespace
 
@@ -58,11 +85,11 @@ int main(int argc, char** argv) {
     qt::configure_application(app);
     qt::Program program;
     QApplication::processEvents();
-    close_messages(&app);
+    Player player(&app);
     Game& game = program.game();
     auto scene = [&] { return game.ui.control(ControlId::文字编辑框).content; };
 
-    answer_file_dialog(QString::fromLocal8Bit(argv[1]));
+    player.choose(QString::fromLocal8Bit(argv[1]));
     program.view().action(MenuId::继续以前的游戏)->trigger();
     const std::string loaded = scene();
     std::cout << "loaded:\n" << loaded << std::endl;
@@ -73,7 +100,7 @@ int main(int argc, char** argv) {
     program.view().sync();
     std::cout << "stepped:\n" << scene() << std::endl;
 
-    answer_file_dialog(QString::fromLocal8Bit(argv[2]));
+    player.choose(QString::fromLocal8Bit(argv[2]));
     program.view().action(MenuId::另存游戏)->trigger();
     if (!std::filesystem::exists(argv[2])) {
         std::cerr << "nothing saved at " << argv[2] << "\n";
