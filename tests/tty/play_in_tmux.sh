@@ -230,7 +230,10 @@ play 80
 play 40
 
 # A hang-up (the connection dropped) or SIGTERM in the middle of play: the program ends at
-# once and gives the terminal back.
+# once and gives the terminal back, and the game has saved itself first: the autosave,
+# last written when the prologue closed, now holds the hero on the street.
+autosave="${XDG_DATA_HOME:-$HOME/.local/share}/lanyu/自动存档.gsav"
+square() { grep '^10=' "$autosave"; }
 for signal in HUP TERM; do
     start "$signal" 80 24 "--seed 1"
     wait_for "文件菜单"
@@ -238,10 +241,14 @@ for signal in HUP TERM; do
     key n "【注册窗口】"
     key o "（回车翻页"
     key Escape "可去东、西、北。"
+    [ -f "$autosave" ] || fail "no autosave once the prologue was read"
+    at_home=$(square)
     key e "街道："
     pid=$(pgrep -P "$(t display -p -t "$signal" '#{pane_pid}')" lanyu-tty)
     kill -s "$signal" "$pid"
     wait_for "程序已结束"
+    [ -n "$(square)" ] && [ "$(square)" != "$at_home" ] ||
+        fail "the autosave does not hold the step taken before SIG$signal"
     grep -q -- "-icanon" "$work/$signal.stty" && fail "the terminal was left in raw mode"
     grep -q -- " icanon" "$work/$signal.stty" || fail "the terminal's modes were not read back"
     moment "after SIG$signal"
