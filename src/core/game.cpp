@@ -63,6 +63,7 @@ public:
     void open_document(std::string_view name) override { host_.open_document(name); }
     std::filesystem::path program_folder() const override { return host_.program_folder(); }
     std::filesystem::path save_folder() const override { return host_.save_folder(); }
+    std::filesystem::path autosave_file() const override { return host_.autosave_file(); }
     std::optional<std::string> read_file(const std::filesystem::path& path) override {
         return host_.read_file(path);
     }
