@@ -91,10 +91,11 @@ std::optional<std::string> show_file_dialog(QWidget* parent, const FileDialogReq
     QFileDialog dialog(parent, to_qstring(request.title), to_qstring(request.folder),
                        qt_file_filter(request.filter));
     if (!request.file_name.empty()) dialog.selectFile(to_qstring(request.file_name));
+    // A name typed without its extension means the file with it, to save and to load.
+    dialog.setDefaultSuffix(extension);
     if (request.kind == FileDialogKind::save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(extension);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

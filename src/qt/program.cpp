@@ -49,6 +49,7 @@ Program::Program()
       view_(game_, game_icon(data_folder_)) {
     QApplication::setWindowIcon(view_.window(WindowId::MainWindow).windowIcon());
     host_.on_dialog([this] { return view_.prepare_dialog(); });
+    host_.on_chapter_count([this] { return game_.state.chapter_count; });
     host_.documents().set_anchor(&view_.window(WindowId::MainWindow));
     announcer_ = std::make_unique<Announcer>(view_.window(WindowId::MainWindow).client());
     host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
