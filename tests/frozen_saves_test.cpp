@@ -1,8 +1,10 @@
 // The frozen saves: files the bot's play wrote at the start and the end of each chapter,
 // kept in tests/saves. Every build loads each with the game's own load and finds the game
 // it held, and saves it again into the same bytes, so the file format cannot change by
-// accident.
+// accident. They were written before saves remembered the chapter's treasures and traps:
+// they load under the old rule, and saved again they gain those keys and no other change.
 #include "game.h"
+#include "save/chapter_keys.h"
 #include "save/save.h"
 #include "support/save_files.h"
 #include "util/files.h"
@@ -76,7 +78,12 @@ TEST(FrozenSaves, EachLoadsIntoTheGameItHeldAndSavesBackIntoTheSameBytes) {
         EXPECT_EQ(s.item_catalog[1].quantity, f.medicine[0]);
         EXPECT_EQ(s.item_catalog[2].quantity, f.medicine[1]);
         EXPECT_TRUE(game.ui.control(ControlId::文字编辑框).enabled);
-        EXPECT_EQ(save_file_text(build_save_lines(s)), *text);
+        // The chapter's tables as the old rule leaves them after a load.
+        EXPECT_EQ(chapter_flags(s), ChapterFlags{});
+        SaveLines again = build_save_lines(s);
+        EXPECT_TRUE(read_chapter_keys(again));
+        for (int k = first_flag_key; k <= flag_check_key; ++k) again[k].clear();
+        EXPECT_EQ(save_file_text(again), *text);
     }
 }
 

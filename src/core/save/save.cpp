@@ -5,6 +5,7 @@
 #include "party/actions.h"
 #include "party/lists.h"
 #include "quiet_host.h"
+#include "save/chapter_keys.h"
 #include "state/titles.h"
 #include "story/growth.h"
 #include "ui/menus.h"
@@ -343,6 +344,10 @@ void restore_game(Game& game, const SaveLines& lines) {
     clear_bindings(state);
     apply_save_lines(state, lines);
     setup_game(game);
+    // The chapter's loaders write its treasures empty and its traps quiet; a file that
+    // remembers them gives them back as they were when it was saved.
+    if (state.game_finished == 0)
+        if (const auto flags = read_chapter_keys(lines)) apply_chapter_flags(state, *flags);
     // The chapter's people loader writes each companion afresh, as he waits to join;
     // the saved companions take their places again once their records are written.
     const SavedGame saved = unpack(lines);
@@ -488,6 +493,7 @@ SaveLines build_save_lines(const GameState& state) {
     const std::int64_t first = weighted_sum(keys);
     lines[49] = std::to_string(first);
     lines[50] = std::to_string(second_check_value(first));
+    write_chapter_keys(lines, chapter_flags(state));
     return lines;
 }
 

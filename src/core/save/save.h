@@ -2,8 +2,9 @@
 //
 // A save file is an INI file with one section "GAME" and the keys "1".."50". Keys 1..33
 // each pack a few numbers of the game into eleven decimal digits (a leading 1, then the
-// fields at fixed places); keys 34..48 are reserved and written back as they were read;
-// keys 49 and 50 are check values that make an edited file fail to load.
+// fields at fixed places); keys 34..38 remember the chapter's treasures and traps
+// (chapter_keys.h); keys 39..48 are reserved and written back as they were read; keys 49
+// and 50 are check values over keys 1..33 that make an edited file fail to load.
 #pragma once
 
 #include "util/table.h"
@@ -34,8 +35,9 @@ void save_game_as(Game& game);
 // leaves the running game, and the file name saves go to, exactly as they were.
 void load_game(Game& game);
 
-// The lines of a save of the running game: keys 1..33 and the check values from the
-// state, the reserved keys as the last load read them (from state.save_lines).
+// The lines of a save of the running game: keys 1..33, the check values and the
+// chapter's treasures and traps from the state, the other reserved keys as the last load
+// read them (from state.save_lines).
 SaveLines build_save_lines(const GameState& state);
 // The file's text: section "GAME", keys "1".."50" in key order.
 std::string save_file_text(const SaveLines& lines);
