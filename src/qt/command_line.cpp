@@ -1,72 +1,44 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <array>
-#include <iostream>
-#include <string_view>
 
 namespace lanyu::qt {
 
 namespace {
 
+using Value = OptionSpec::Value;
+
 // Qt's own options, which Qt takes off the command line when the application starts
 // (the X11 names as well, since desktops still pass them; "--name" works like "-name").
-constexpr std::array<std::string_view, 15> qt_options_with_value = {"platform",
-                                                                    "platformpluginpath",
-                                                                    "platformtheme",
-                                                                    "plugin",
-                                                                    "qwindowgeometry",
-                                                                    "geometry",
-                                                                    "qwindowtitle",
-                                                                    "title",
-                                                                    "qwindowicon",
-                                                                    "icon",
-                                                                    "session",
-                                                                    "display",
-                                                                    "name",
-                                                                    "style",
-                                                                    "stylesheet"};
-constexpr std::array<std::string_view, 7> qt_options_alone = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger"};
-
-bool listed(std::string_view name, std::span<const std::string_view> options) {
-    return std::find(options.begin(), options.end(), name) != options.end();
-}
-
-CommandLine refusal(std::string error) {
-    return {CommandLineAction::refuse, std::move(error)};
-}
+constexpr std::array<OptionSpec, 22> qt_options = {{
+    {"platform", Value::required},
+    {"platformpluginpath", Value::required},
+    {"platformtheme", Value::required},
+    {"plugin", Value::required},
+    {"qwindowgeometry", Value::required},
+    {"geometry", Value::required},
+    {"qwindowtitle", Value::required},
+    {"title", Value::required},
+    {"qwindowicon", Value::required},
+    {"icon", Value::required},
+    {"session", Value::required},
+    {"display", Value::required},
+    {"name", Value::required},
+    {"style", Value::required},
+    {"stylesheet", Value::required},
+    {"reverse", Value::none},
+    {"widgetcount", Value::none},
+    {"nograb", Value::none},
+    {"dograb", Value::none},
+    {"sync", Value::none},
+    {"testability", Value::none},
+    {"qmljsdebugger", Value::attached},
+}};
 
 } // namespace
 
 CommandLine read_command_line(std::span<const char* const> arguments) {
-    CommandLine answer;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            answer.action = CommandLineAction::show_usage;
-            continue;
-        }
-        if (argument == "-v" || argument == "--version") {
-            if (answer.action == CommandLineAction::play)
-                answer.action = CommandLineAction::show_version;
-            continue;
-        }
-        if (argument.size() < 2 || argument[0] != '-')
-            return refusal("lanyu：多余的参数“" + std::string(argument) + "”，游戏不打开文件");
-        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
-        const auto equals = name.find('=');
-        const bool value_given = equals != std::string_view::npos;
-        name = name.substr(0, equals);
-        if (listed(name, qt_options_alone) && (!value_given || name == "qmljsdebugger")) continue;
-        if (!listed(name, qt_options_with_value))
-            return refusal("lanyu：不认识的选项“" + std::string(argument) + "”");
-        if (value_given) continue;
-        if (i + 1 == arguments.size())
-            return refusal("lanyu：选项“" + std::string(argument) + "”后面少了取值");
-        ++i;
-    }
-    return answer;
+    return lanyu::read_command_line(arguments, "lanyu", qt_options);
 }
 
 std::string usage_text() {
@@ -82,28 +54,11 @@ std::string usage_text() {
            "怎样玩：游戏里的“帮助 → 操作说明”，或 man 6 lanyu。\n";
 }
 
-std::string version_text() {
-    return "岚域 " LANYU_VERSION "\n";
-}
-
 int answer_command_line(int argc, const char* const* argv) {
     if (argc < 2) return -1;
     const CommandLine line =
         read_command_line(std::span(argv + 1, static_cast<std::size_t>(argc - 1)));
-    switch (line.action) {
-    case CommandLineAction::play:
-        return -1;
-    case CommandLineAction::show_usage:
-        std::cout << usage_text();
-        return 0;
-    case CommandLineAction::show_version:
-        std::cout << version_text();
-        return 0;
-    case CommandLineAction::refuse:
-        std::cerr << line.error << "\n\n" << usage_text();
-        return 2;
-    }
-    return -1;
+    return lanyu::answer_command_line(line, usage_text()).value_or(-1);
 }
 
 } // namespace lanyu::qt

@@ -2,18 +2,9 @@
 // own beyond asking for its usage or its version, and lets Qt's standard options through.
 #pragma once
 
-#include <span>
-#include <string>
+#include "command_line_reader.h"
 
 namespace lanyu::qt {
-
-enum class CommandLineAction { play, show_usage, show_version, refuse };
-
-struct CommandLine {
-    CommandLineAction action = CommandLineAction::play;
-    // For `refuse`: what was wrong, one line.
-    std::string error;
-};
 
 // Reads the arguments after the program's name. Decided before the window system is
 // reached, so asking for the usage or the version needs no display.
@@ -21,8 +12,6 @@ CommandLine read_command_line(std::span<const char* const> arguments);
 
 // The text shown for --help, and after the error of a refused command line.
 std::string usage_text();
-// The one line shown for --version.
-std::string version_text();
 
 // Answers the command line on the terminal when it is not a plain start of the game:
 // the exit code (0 after the usage or the version, 2 after an error and the usage), or

@@ -4,6 +4,7 @@
 #include "curses_screen.h"
 #include "data_folder.h"
 #include "game.h"
+#include "options.h"
 #include "plain_screen.h"
 #include "players_folder.h"
 #include "session.h"
@@ -15,50 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <langinfo.h>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* usage = R"(用法：lanyu-tty [选项]
-在终端里玩岚域。
-
-  --plain      不控制屏幕，每一行新文字只写一次（供读屏软件和盲文点显器读取文字流）
-  --no-sound   不放声音和音乐
-  --sound      通过 SSH 连接时也放声音（默认只在本机放）
-  --seed N     固定随机数（重现一局游戏）
-  --help       显示这段说明
-)";
-
-struct Options {
-    bool plain = false;
-    std::optional<bool> sound;
-    std::optional<std::uint64_t> seed;
-};
-
-std::optional<Options> parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--plain") {
-            options.plain = true;
-        } else if (argument == "--no-sound") {
-            options.sound = false;
-        } else if (argument == "--sound") {
-            options.sound = true;
-        } else if (argument == "--seed" && i + 1 < argc) {
-            char* end = nullptr;
-            options.seed = std::strtoull(argv[++i], &end, 10);
-            if (!end || *end != '\0') return std::nullopt;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 // Chinese needs a UTF-8 locale; a session that has none (LANG=C over SSH) gets the one
 // every system has.
@@ -74,7 +37,7 @@ std::filesystem::path program_folder() {
 }
 
 // Over SSH a sound card, if there is one, is in the other room: silent unless asked.
-bool sound_wanted(const Options& options) {
+bool sound_wanted(const lanyu::tty::Options& options) {
     if (options.sound) return *options.sound;
     return !std::getenv("SSH_CONNECTION") && !std::getenv("SSH_TTY");
 }
@@ -83,11 +46,10 @@ bool sound_wanted(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace lanyu;
-    const auto options = parse(argc, argv);
-    if (!options || (argc == 2 && std::strcmp(argv[1], "--help") == 0)) {
-        (options ? std::cout : std::cerr) << usage;
-        return options ? 0 : 2;
-    }
+    tty::Options options;
+    const CommandLine line = tty::read_options(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)), options);
+    if (const auto exit_code = answer_command_line(line, tty::usage_text())) return *exit_code;
     // First, before the sound starts a thread of its own: the signals become events.
     tty::Signals signals;
     std::signal(SIGPIPE, SIG_IGN);
@@ -108,12 +70,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = data_folder(folder);
     std::ostream quiet(nullptr);
     std::optional<audio::AudioPlayer> audio;
-    if (sound_wanted(*options)) audio.emplace(data, quiet);
+    if (sound_wanted(options)) audio.emplace(data, quiet);
     tty::TtyHost host(folder, data, players_folder(folder), audio ? &*audio : nullptr);
-    Game game(host, options->seed);
+    Game game(host, options.seed);
 
     std::unique_ptr<tty::CursesScreen> curses;
-    if (!options->plain) curses = tty::CursesScreen::open(signals);
+    if (!options.plain) curses = tty::CursesScreen::open(signals);
     std::unique_ptr<tty::PlainScreen> plain;
     if (!curses) plain = std::make_unique<tty::PlainScreen>(STDIN_FILENO, stdout, signals);
     tty::Screen& screen = curses ? static_cast<tty::Screen&>(*curses) : *plain;

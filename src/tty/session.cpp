@@ -20,19 +20,6 @@ bool is_command_box(ControlId control) {
     return control == C::文字编辑框 || control == C::情节编辑框 || control == C::战斗编辑框;
 }
 
-// The letter a caption's & marks, upper case: "服用(&F)" → 'F'.
-char32_t mnemonic(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        const char next = caption[i + 1];
-        if (next >= 'a' && next <= 'z') return static_cast<char32_t>(next - 'a' + 'A');
-        if ((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9'))
-            return static_cast<char32_t>(next);
-        return 0;
-    }
-    return 0;
-}
-
 // A plain letter (or a full-width one), upper case, or 0.
 char32_t letter_of(const TermKey& key, unsigned allowed_modifiers = no_modifier) {
     if (key.name != Name::character || (key.modifiers & ~allowed_modifiers)) return 0;
@@ -248,7 +235,7 @@ void Session::on_key(const TermKey& key) {
         if (press_button(window, letter)) return;
         for (const MenuItem& item : game_.ui.menus())
             if (item.window == window && item.parent == MenuId::none &&
-                mnemonic(item.caption) == letter) {
+                mnemonic_letter(item.caption) == static_cast<char>(letter)) {
                 open_menu(window, item.id);
                 return;
             }
@@ -395,13 +382,11 @@ void Session::on_number_key(ControlId box, const TermKey& key) {
 }
 
 bool Session::press_button(WindowId window, char32_t letter) {
-    for (const Control& control : game_.ui.controls())
-        if (control.kind == ControlKind::button && control.window == window &&
-            game_.ui.accepts_input(control.id) && mnemonic(control.caption) == letter) {
-            event([&] { game_.click(control.id); });
-            return true;
-        }
-    return false;
+    if (letter > 0x7F) return false;
+    const ControlId button = game_.ui.mnemonic_button(window, static_cast<char>(letter));
+    if (button == C::none) return false;
+    event([&] { game_.click(button); });
+    return true;
 }
 
 void Session::move_focus(bool backwards) {
@@ -628,8 +613,8 @@ void Session::open_menu(WindowId window, MenuId parent) {
             chosen = items[pick - U'1'];
         const char32_t letter = pick >= U'a' && pick <= U'z' ? pick - U'a' + U'A' : pick;
         for (const MenuItem* item : items)
-            if (!chosen && game_.ui.menu_accepts_input(item->id) &&
-                mnemonic(item->caption) == letter)
+            if (!chosen && letter < 0x80 && game_.ui.menu_accepts_input(item->id) &&
+                mnemonic_letter(item->caption) == static_cast<char>(letter))
                 chosen = item;
         if (!chosen) continue;
         const bool has_children =
@@ -662,14 +647,13 @@ void Session::page(const std::string& title, const std::string& text) {
         // The page from `first` on, in rows of the screen's width.
         const int width = screen_.text_width();
         const auto height = static_cast<std::size_t>(std::max(screen_.text_height(), 1));
-        std::vector<std::pair<std::size_t, std::string>> laid; // line, row
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            if (width <= 0) {
+        // Rows, each with the line its paragraph starts at; a stream is not wrapped.
+        std::vector<std::pair<std::size_t, std::string>> laid;
+        if (width > 0) {
+            laid = reflow(lines, width);
+        } else {
+            for (std::size_t line = 0; line < lines.size(); ++line)
                 laid.emplace_back(line, lines[line]);
-                continue;
-            }
-            for (std::string& row : wrap(lines[line], width))
-                laid.emplace_back(line, std::move(row));
         }
         std::size_t start = 0;
         while (start < laid.size() && laid[start].first < first) ++start;

@@ -101,6 +101,168 @@ std::vector<std::string> wrap(std::string_view line, int width) {
     return rows;
 }
 
+namespace {
+
+// A line of a document: its indent in columns (spaces and ideographic spaces) and what
+// follows it.
+struct DocumentLine {
+    int indent = 0;
+    std::string_view text;
+};
+
+DocumentLine indented(std::string_view line) {
+    DocumentLine out{0, line};
+    for (;;) {
+        if (out.text.starts_with(' ')) {
+            out.indent += 1;
+            out.text.remove_prefix(1);
+        } else if (out.text.starts_with("　")) {
+            out.indent += 2;
+            out.text.remove_prefix(std::string_view("　").size());
+        } else {
+            return out;
+        }
+    }
+}
+
+bool is_underline(std::string_view line) {
+    return line.size() >= 3 && line.find_first_not_of(line[0]) == std::string_view::npos &&
+           (line[0] == '=' || line[0] == '-');
+}
+
+// A gap of ideographic spaces between a label and its text, or between a table's columns.
+constexpr std::string_view gap = "　　";
+
+bool has_gap(std::string_view text) {
+    return text.find(gap) != std::string_view::npos;
+}
+
+// A bullet or a number: "・", "1. ".
+bool has_marker(std::string_view text) {
+    if (text.starts_with("・")) return true;
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    return digits > 0 && text.substr(digits).starts_with(". ");
+}
+
+bool starts_item(std::string_view text) {
+    return has_marker(text) || text.starts_with("【");
+}
+
+// The documents are broken at about 80 columns: a line this wide was broken because it
+// was full, a shorter one ends where its writer meant it to.
+constexpr int full_line = 56;
+
+bool narrow_at(std::string_view text, bool at_end) {
+    if (text.empty()) return false;
+    const char ch = at_end ? text.back() : text.front();
+    return static_cast<unsigned char>(ch) < 0x80 && ch != ' ';
+}
+
+std::string spaces(int columns) {
+    std::string out;
+    for (; columns >= 2; columns -= 2) out += "　";
+    if (columns == 1) out += ' ';
+    return out;
+}
+
+std::string_view without_leading_spaces(std::string_view text) {
+    for (;;) {
+        if (text.starts_with(' '))
+            text.remove_prefix(1);
+        else if (text.starts_with("　"))
+            text.remove_prefix(std::string_view("　").size());
+        else
+            return text;
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::size_t, std::string>> reflow(const std::vector<std::string>& lines,
+                                                        int width) {
+    struct Paragraph {
+        std::size_t line = 0;
+        int indent = 0;
+        int hang = -1; // the indent of its later lines, once it has one
+        std::string text;
+        bool full = false; // its last line was broken because it was full
+        bool joins = true; // a later line may continue it
+    };
+    std::vector<Paragraph> paragraphs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const DocumentLine here = indented(line);
+        const bool heading = i + 1 < lines.size() && is_underline(lines[i + 1]);
+        Paragraph* open =
+            paragraphs.empty() || !paragraphs.back().joins ? nullptr : &paragraphs.back();
+        const bool continues = open && open->full && !here.text.empty() && !heading &&
+                               !starts_item(here.text) && !has_gap(here.text) &&
+                               (open->hang >= 0 ? here.indent == open->hang
+                                                : here.indent > open->indent ||
+                                                      (here.indent == 0 && open->indent == 0));
+        if (continues) {
+            if (open->hang < 0) open->hang = here.indent;
+            if (narrow_at(open->text, true) && narrow_at(here.text, false)) open->text += ' ';
+            open->text += here.text;
+            open->full = text_width(line) >= full_line;
+            continue;
+        }
+        Paragraph paragraph;
+        paragraph.line = i;
+        paragraph.indent = here.indent;
+        paragraph.text = here.text;
+        paragraph.full = text_width(line) >= full_line;
+        paragraph.joins = !here.text.empty() && !heading && !is_underline(line);
+        paragraphs.push_back(std::move(paragraph));
+    }
+
+    std::vector<std::pair<std::size_t, std::string>> rows;
+    // On a narrow screen an indent takes at most half of it.
+    const int deepest = std::max(width, 2) / 2;
+    for (Paragraph& paragraph : paragraphs) {
+        int hang = paragraph.hang;
+        // A label, a gap of ideographic spaces, and its text: later rows go under the text,
+        // and where that is too deep for the screen the gap closes to one space.
+        const std::size_t label = paragraph.text.find(gap);
+        if (label != std::string::npos && label > 0) {
+            std::size_t end = label;
+            while (paragraph.text.compare(end, std::string_view("　").size(), "　") == 0)
+                end += std::string_view("　").size();
+            // In whole ideographic spaces, as the documents indent.
+            const int column =
+                (paragraph.indent + text_width(paragraph.text.substr(0, end))) / 2 * 2;
+            if (column > deepest) {
+                paragraph.text.replace(label, end - label, "　");
+                if (hang > deepest) hang = paragraph.indent + 2;
+            } else if (hang < 0) {
+                hang = column;
+            }
+        }
+        // An item's later rows go under its text, past the bullet or the number.
+        if (hang < 0) hang = paragraph.indent + (has_marker(paragraph.text) ? 2 : 0);
+        const int indent = std::min(paragraph.indent, deepest);
+        hang = std::min(hang, deepest);
+        std::string_view rest = paragraph.text;
+        bool first = true;
+        do {
+            const int margin = first ? indent : hang;
+            const std::string row = wrap(rest, width - margin).front();
+            if (row.empty() || !rest.starts_with(row)) { // not UTF-8: as it stands
+                rows.emplace_back(paragraph.line, spaces(margin) + std::string(rest));
+                break;
+            }
+            rest.remove_prefix(row.size());
+            rest = without_leading_spaces(rest);
+            std::string_view shown = row;
+            while (shown.ends_with("　")) shown.remove_suffix(std::string_view("　").size());
+            rows.emplace_back(paragraph.line, spaces(margin) + std::string(shown));
+            first = false;
+        } while (!rest.empty());
+    }
+    return rows;
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines(1);
     for (std::size_t at = 0; at < text.size(); ++at) {

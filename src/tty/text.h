@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lanyu::tty {
@@ -23,6 +24,18 @@ int text_width(std::string_view utf8);
 // where a break elsewhere is possible), and anywhere when a run is wider than a row. No
 // wide character is cut at the right edge. An empty line is one empty row.
 std::vector<std::string> wrap(std::string_view line, int width);
+
+// A document written in lines of about 80 columns, laid out again for `width`: the lines
+// a paragraph was broken into are joined and wrapped anew, keeping its indent and the
+// indent of its later lines (an item's text under its text, not under its label), which
+// a narrow screen shortens. A line continues the one above when that one was broken
+// because it was full and this one is indented as a continuation: as deep as the
+// paragraph's second line, or deeper than its first (at the margin, for the margin's
+// prose). Blank lines, headings and their underlines, lines that start an item (・,
+// "1. ", 【) and the rows of a table (a gap of ideographic spaces inside) start anew.
+// Each row comes with the index of the line its paragraph starts at.
+std::vector<std::pair<std::size_t, std::string>> reflow(const std::vector<std::string>& lines,
+                                                        int width);
 
 // A game text at its line breaks ("\r\n", and a lone "\n" or "\r"); tabs become spaces
 // and other controls are dropped.

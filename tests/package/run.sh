@@ -155,7 +155,7 @@ check "the Chinese of Qt's dialogs (qt6-translations-l10n)" test -f /usr/share/q
 check "the game's font (fonts-noto-cjk)" sh -c 'fc-list ":family=Noto Sans CJK SC" | grep -q .'
 done_step
 
-step "lanyu --version, --help, --nonsense (no display); lanyu-tty --help"
+step "lanyu and lanyu-tty: --version, --help, --nonsense (no display)"
 nodisplay="env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
 out=$($nodisplay "$bindir/lanyu" --version) || fail "lanyu --version exits $?"
 echo "   lanyu --version: $out"
@@ -168,7 +168,10 @@ grep -q "不认识的选项“--nonsense”" "$work/nonsense.log" || fail "lanyu
 grep -q "^用法：lanyu" "$work/nonsense.log" || fail "lanyu --nonsense shows no usage"
 man -l "/usr/share/man/man6/lanyu.6.gz" 2>&1 | grep -q "存档" || fail "man 6 lanyu does not read"
 if [ -x "$bindir/lanyu-tty" ]; then
-    $nodisplay "$bindir/lanyu-tty" --help 2>&1 | grep -q "^用法：lanyu-tty" || fail "lanyu-tty --help shows no usage"
+    out=$($nodisplay "$bindir/lanyu-tty" --help 2>/dev/null) || fail "lanyu-tty --help exits $?"
+    printf '%s' "$out" | grep -q "^用法：lanyu-tty" || fail "lanyu-tty --help shows no usage"
+    out=$($nodisplay "$bindir/lanyu-tty" --version 2>/dev/null) || fail "lanyu-tty --version exits $?"
+    printf '%s' "$out" | grep -q "^岚域 [0-9]" || fail "lanyu-tty --version says '$out'"
     code=0
     $nodisplay "$bindir/lanyu-tty" --nonsense 2>/dev/null || code=$?
     [ "$code" -eq 2 ] || fail "lanyu-tty --nonsense exits $code, not 2"

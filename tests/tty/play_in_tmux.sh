@@ -25,6 +25,15 @@ trap cleanup EXIT
 export HOME="$work/home"
 mkdir -p "$HOME"
 
+# Asked for its usage or version it answers and ends; a mistake ends with the usage, 2.
+session=command-line
+"$program" --help | grep -q "^用法：lanyu-tty" || { echo "FAIL: lanyu-tty --help" >&2; exit 1; }
+"$program" --version | grep -q "^岚域 [0-9]" || { echo "FAIL: lanyu-tty --version" >&2; exit 1; }
+code=0
+out=$("$program" --nonsense 2>"$work/refused") || code=$?
+[ "$code" = 2 ] && [ -z "$out" ] && grep -q "^用法：lanyu-tty" "$work/refused" ||
+    { echo "FAIL: lanyu-tty --nonsense exits $code: $out $(cat "$work/refused")" >&2; exit 1; }
+
 t() { tmux -L "$socket" -f /dev/null "$@"; }
 fail() {
     echo "FAIL ($session): $*" >&2

@@ -2,7 +2,10 @@
 #include "keys.h"
 #include "text.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace lanyu::tty {
 namespace {
@@ -57,6 +60,94 @@ TEST(TtyText, ANameAtTheRightEdgeMovesWholeToTheNextRow) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(text_width(rows[0]), 39);
     EXPECT_EQ(rows[1], "风云");
+}
+
+TEST(TtyText, ADocumentIsReflowedToTheScreensWidth) {
+    const std::vector<std::string> document = {
+        "标题",
+        "====",
+        "",
+        "甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸",
+        "子丑寅卯。",
+        "短的一行。",
+        "　　场景框　　显示主角所在的地点、四周和上下能看到的地方、主角面朝的方向",
+        "　　　　　　　和坐标。",
+        "　　情节框　　剧情和对话。",
+        "　・走不过去时主角仍会转身，只是原地不动，并有一声碰壁的声音；有些地方要",
+        "　　等剧情。",
+        "　种族　　　体格　悟性",
+        "　人族　　　 10　  17",
+        "1. 第一项。",
+        "2. 下一项，写得比较长，长到一行放不下。",
+    };
+    // The prose joined and filled; a short line ends its paragraph. A label's gap closes
+    // where it is deeper than half the screen, and its later rows hang under the text;
+    // a bullet's under the text past the bullet. A table's rows and the items stand apart.
+    const std::vector<std::pair<std::size_t, std::string>> expected = {
+        {0, "标题"},
+        {1, "===="},
+        {2, ""},
+        {3, "甲乙丙丁戊己庚辛壬癸甲乙"},
+        {3, "丙丁戊己庚辛壬癸甲乙丙丁"},
+        {3, "戊己庚辛壬癸子丑寅卯。"},
+        {5, "短的一行。"},
+        {6, "　　场景框　显示主角所在"},
+        {6, "　　　的地点、四周和上下"},
+        {6, "　　　能看到的地方、主角"},
+        {6, "　　　面朝的方向和坐标。"},
+        {8, "　　情节框　剧情和对话。"},
+        {9, "　・走不过去时主角仍会转"},
+        {9, "　　身，只是原地不动，并"},
+        {9, "　　有一声碰壁的声音；有"},
+        {9, "　　些地方要等剧情。"},
+        {11, "　种族　　　体格　悟性"},
+        {12, "　人族　　　 10　  17"},
+        {13, "1. 第一项。"},
+        {14, "2. 下一项，写得比较长，"},
+        {14, "　长到一行放不下。"},
+    };
+    EXPECT_EQ(reflow(document, 24), expected);
+    // Wider, the label keeps its gap and the text its column.
+    std::vector<std::string> wide;
+    for (auto& [line, row] : reflow(document, 60))
+        if (line == 6) wide.push_back(row);
+    EXPECT_EQ(wide, (std::vector<std::string>{
+                        "　　场景框　　显示主角所在的地点、四周和上下能看到的地方、主",
+                        "　　　　　　　角面朝的方向和坐标。",
+                    }));
+}
+
+// The game's own two documents, at the widths a terminal plays at: every row fits, and
+// every character is kept, in order.
+TEST(TtyText, TheHelpDocumentsFitEveryWidthWhole) {
+    auto visible = [](std::string_view text) {
+        std::string out;
+        for (char32_t ch : to_u32(text))
+            if (ch != U' ' && ch != U'\u3000' && ch != U'\n' && ch != U'\r') append_utf8(out, ch);
+        return out;
+    };
+    for (const char* name : {"readme.txt", "instruction.txt"}) {
+        std::ifstream in(std::string(LANYU_DATA_DIR) + "/" + name);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(text.empty()) << name;
+        const auto lines = split_lines(text);
+        for (int width : {80, 40, 23}) {
+            std::string joined;
+            std::size_t previous = 0;
+            for (const auto& [line, row] : reflow(lines, width)) {
+                EXPECT_LE(text_width(row), width) << name << " at " << width << ": " << row;
+                EXPECT_GE(line, previous) << name << " at " << width << ": " << row;
+                previous = line;
+                joined += row;
+            }
+            const std::string shown = visible(joined);
+            const std::string written = visible(text);
+            const auto differ =
+                std::mismatch(shown.begin(), shown.end(), written.begin(), written.end());
+            EXPECT_TRUE(differ.first == shown.end() && differ.second == written.end())
+                << name << " at " << width << " differs at byte " << differ.first - shown.begin();
+        }
+    }
 }
 
 TEST(TtyText, GameTextsSplitAtTheirLineBreaks) {
