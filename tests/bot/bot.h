@@ -24,6 +24,7 @@ struct ChapterOutcome {
     int commands = 0;      // keys typed, buttons clicked, rows selected, boxes closed
     int battles = 0;
     int deaths = 0; // games lost (the run stops at the first)
+    int loads = 0;  // saves loaded by a fresh program (with reloads)
     // The party's levels at each story battle: the hero's first, then each companion's
     // (0 for one who has not joined).
     std::vector<std::vector<int>> story_levels;
@@ -41,11 +42,19 @@ struct Options {
     // The last chapter is played without its training steps: how far does a player get
     // who only follows the story?
     bool train_last = true;
+    // Chapters from this one on are played without their training steps (0: none): the
+    // levels a player reaches who explores and never stops to fight for experience.
+    int untrained_from = 0;
     // When set, the folder the run's saves are written to: SEED-chapterN-start.gsav once
     // each chapter after the first has opened, SEED-chapterN-end.gsav where a walkthrough
     // saves before its last step, and SEED-finished.gsav from the game's own save at the end
     // of the last chapter.
     std::filesystem::path save_dir;
+    // A player who stops and comes back: when set, the bot saves through the game's own
+    // save dialog at every chapter's start and, where a player would stop, once this many
+    // commands have passed since the last save; a fresh program then loads that save and
+    // plays on. The run stops when what comes back differs from what was saved.
+    int reload_every = 0;
 };
 
 // Someone watching the bot play (a screenshot tool): `start` starts the game in place of

@@ -20,13 +20,16 @@ int number(std::string_view text, int fallback) {
 
 constexpr const char* usage =
     "usage: lanyu-bot [--seeds A-B] [--through CHAPTER] [--limit COMMANDS] [--no-training]\n"
-    "                 [--save-dir FOLDER] [--trace]\n"
+    "                 [--no-training-from CHAPTER] [--reload] [--save-dir FOLDER] [--trace]\n"
     "Plays chapter 1 and on, each chapter from where the one before it ended, up to and\n"
     "including CHAPTER (default: every chapter with a walkthrough). --no-training leaves out\n"
-    "the last chapter's training steps. --limit counts the commands of each chapter.\n"
+    "the last chapter's training steps, --no-training-from those of CHAPTER and after.\n"
+    "--limit counts the commands of each chapter.\n"
     "--save-dir keeps saves of each run in FOLDER: SEED-chapterN-start.gsav when a chapter\n"
     "after the first opens, SEED-chapterN-end.gsav where its walkthrough saves, and\n"
-    "SEED-finished.gsav, the game's own save when the last chapter is done.\n";
+    "SEED-finished.gsav, the game's own save when the last chapter is done.\n"
+    "--reload plays as a player who stops and comes back: a save at each chapter's start\n"
+    "and every 300 commands where a player would stop, loaded by a fresh program.\n";
 
 // "12+9" for a hero of 12 with a companion of 9; companions not yet joined are left out.
 std::string levels_text(const std::vector<std::vector<int>>& battles) {
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
             options.train_last = false;
             continue;
         }
+        if (option == "--reload") {
+            options.reload_every = 300;
+            continue;
+        }
         if (i + 1 >= argc || option.substr(0, 2) != "--") {
             std::fputs(usage, stderr);
             return 2;
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
             options.command_limit = number(value, options.command_limit);
         } else if (option == "--through") {
             through = number(value, through);
+        } else if (option == "--no-training-from") {
+            options.untrained_from = number(value, 1);
         } else if (option == "--save-dir") {
             options.save_dir = std::string(value);
         } else {
@@ -99,23 +108,36 @@ int main(int argc, char** argv) {
     for (const auto& [chapter, outcomes] : by_chapter) {
         std::printf("chapter %d%s\n", chapter,
                     !options.train_last && chapter == through ? " (no training)" : "");
-        std::printf("seed  finished  commands  battles  deaths  levels at story battles "
+        std::printf("seed  finished  commands  battles  deaths  loads  levels at story battles "
                     "(hero+companions)  stopped at\n");
         int done = 0;
         std::vector<int> used;
         int seed = first;
         for (const auto& out : outcomes) {
-            std::printf("%4d  %-8s  %8d  %7d  %6d  %-41s  %s\n", seed++,
+            std::printf("%4d  %-8s  %8d  %7d  %6d  %5d  %-41s  %s\n", seed++,
                         out.finished ? "yes" : "no", out.commands, out.battles, out.deaths,
-                        levels_text(out.story_levels).c_str(), out.stopped_at.c_str());
+                        out.loads, levels_text(out.story_levels).c_str(), out.stopped_at.c_str());
             if (out.finished) {
                 ++done;
                 used.push_back(out.commands);
             }
         }
         std::sort(used.begin(), used.end());
-        std::printf("chapter %d: finished %d of %d; median commands of the finished runs %d\n\n",
+        std::printf("chapter %d: finished %d of %d; median commands of the finished runs %d\n",
                     chapter, done, runs, used.empty() ? 0 : used[used.size() / 2]);
+        // The hero's level at each story battle over the runs that reached it, in the order
+        // the walkthrough meets them.
+        for (std::size_t k = 0;; ++k) {
+            std::vector<int> levels;
+            for (const auto& out : outcomes)
+                if (k < out.story_levels.size()) levels.push_back(out.story_levels[k].front());
+            if (levels.empty()) break;
+            std::sort(levels.begin(), levels.end());
+            std::printf(
+                "story battle %zu: %zu runs, hero level %d / %d / %d (min / median / max)\n", k + 1,
+                levels.size(), levels.front(), levels[levels.size() / 2], levels.back());
+        }
+        std::printf("\n");
         if (done * 10 < runs * 9) enough = false;
     }
     if (routes.size() > 1) {

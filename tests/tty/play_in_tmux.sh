@@ -5,16 +5,19 @@
 # cursor must rest at the start of the newest text. Then a hang-up during play and the
 # plain stream written to a file.
 #
-#   play_in_tmux.sh LANYU-TTY LANYU-SCRIPT SAVES-FOLDER [TRANSCRIPT-FOLDER]
+#   play_in_tmux.sh LANYU-TTY LANYU-SCRIPT WINDOW-SAVE-PROBE SAVES-FOLDER [TRANSCRIPT-FOLDER]
 #
 # The save made in the terminal is loaded by the script driver too, as any other front end
-# loads it. With a fourth argument the screens of each moment are kept there (capture-pane, with the
+# loads it, and by the window program (WINDOW-SAVE-PROBE, "-" where the window is not
+# built), which takes a step and saves again: that save is loaded back in the terminal.
+# With a fifth argument the screens of each moment are kept there (capture-pane, with the
 # cursor's place), for reading what a screen reader meets.
 set -eu
 program=$1
 driver=$2
-saves=$(cd "$3" && pwd)
-keep=${4:-}
+window=$3
+saves=$(cd "$4" && pwd)
+keep=${5:-}
 work=$(mktemp -d)
 socket=lanyu-tty-test-$$
 cleanup() {
@@ -156,6 +159,16 @@ play() {
     [ -f "$made" ] || fail "no save in the player's folder"
     printf 'answer file:%s\nmenu 继续以前的游戏(&C)\ndump\n' "$made" | "$driver" |
         grep -qF '坐标：X20；Y10；Z0。' || fail "the terminal's save does not load in the driver"
+    # The window loads it through its menu and file dialog, steps west and saves anew.
+    if [ "$window" != - ]; then
+        env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+            "$window" "$made" "$HOME/.local/share/lanyu/window$width.gsav" >"$work/window.out" 2>&1 ||
+            fail "the window did not load and save again: $(cat "$work/window.out")"
+        sed -n '/^loaded:/,/^stepped:/p' "$work/window.out" | grep -qF '坐标：X20；Y10；Z0。' ||
+            fail "the window loaded another place: $(cat "$work/window.out")"
+        sed -n '/^stepped:/,$p' "$work/window.out" | grep -qF '坐标：X19；Y10；Z0。' ||
+            fail "the window did not step west: $(cat "$work/window.out")"
+    fi
     # Another game: chapter 2's start, loaded by its whole path.
     key M-f "2 继续以前的游戏"
     key c
@@ -196,6 +209,15 @@ play() {
     key Enter "e s c f 行走"
     cursor_at "药铺："
     screen | grep -qF "坐标：X20；Y10；Z0。" || fail "the drugstore's save did not load"
+    # And the window's save, made from it one step west: a fourth load in the same run.
+    if [ "$window" != - ]; then
+        key M-f "2 继续以前的游戏"
+        key c
+        load_question
+        t send-keys -t "$session" -l "window$width"
+        key Enter "坐标：X19；Y10；Z0。"
+        cursor_at "小巷："
+    fi
     # Ctrl+C asks before the game ends.
     key C-c "是否真的要退出游戏?"
     cursor_at "提示：是否真的要退出游戏?"
