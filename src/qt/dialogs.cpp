@@ -4,8 +4,10 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <climits>
 
 namespace lanyu::qt {
@@ -78,6 +80,14 @@ std::optional<std::string> show_input_box(QWidget* parent, const QString& prompt
     }
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    // The field is named by the question, so a reader says what to type before what the
+    // field holds.
+    QString question = prompt.simplified();
+    if (kind == InputKind::integer) {
+        if (auto* field = dialog.findChild<QSpinBox*>()) field->setAccessibleName(question);
+    } else if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setAccessibleName(question);
+    }
     dialog.setOkButtonText(ok_text);
     dialog.setCancelButtonText(cancel_text);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

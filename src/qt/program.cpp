@@ -2,9 +2,11 @@
 
 #include "data_folder.h"
 #include "icon.h"
+#include "key_help.h"
 #include "text.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -54,6 +56,8 @@ Program::Program()
     announcer_ = std::make_unique<Announcer>(view_.window(WindowId::MainWindow).client());
     host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
     story_log_ = std::make_unique<StoryLog>(*announcer_, *view_.action(MenuId::帮助)->menu());
+    add_key_help(*view_.action(MenuId::帮助)->menu(), *announcer_,
+                 [this] { return view_.status_label().text(); });
     view_options_ = std::make_unique<ViewOptions>(view_, *view_.action(MenuId::设置)->menu());
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));
