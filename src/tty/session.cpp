@@ -111,7 +111,7 @@ void Session::settle() {
     while (!documents_.empty() && game_.running() && !hung_up_) {
         auto [title, text] = std::move(documents_.front());
         documents_.erase(documents_.begin());
-        page(title, text);
+        page(title, split_lines(text), Paging{});
     }
     show();
 }
@@ -636,24 +636,37 @@ void Session::open_menu(WindowId window, MenuId parent) {
     }
 }
 
-void Session::page(const std::string& title, const std::string& text) {
-    const std::vector<std::string> lines = split_lines(text);
+void Session::page(const std::string& title, const std::vector<std::string>& lines, Paging how) {
     std::size_t first = 0; // the first line of the page shown, kept across a resize
+    bool at_end = how.from_end;
     int relaid = 0;
     std::vector<std::string> rows;
     const std::vector<std::string>* outer = page_;
     page_ = &rows;
+    std::u32string query;             // what was searched for last
+    std::optional<std::size_t> found; // the line it was found at
+    std::string notice;               // a word on the search, shown until the next key
     for (;;) {
-        // The page from `first` on, in rows of the screen's width.
+        // The page from `first` on, in rows of the screen's width, each with the line it
+        // belongs to (a document's paragraph); a stream is not wrapped.
         const int width = screen_.text_width();
         const auto height = static_cast<std::size_t>(std::max(screen_.text_height(), 1));
-        // Rows, each with the line its paragraph starts at; a stream is not wrapped.
         std::vector<std::pair<std::size_t, std::string>> laid;
-        if (width > 0) {
+        if (width > 0 && how.reflowed) {
             laid = reflow(lines, width);
         } else {
-            for (std::size_t line = 0; line < lines.size(); ++line)
-                laid.emplace_back(line, lines[line]);
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                if (width <= 0) {
+                    laid.emplace_back(line, lines[line]);
+                    continue;
+                }
+                for (std::string& row : wrap(lines[line], width))
+                    laid.emplace_back(line, std::move(row));
+            }
+        }
+        if (at_end && !laid.empty()) {
+            first = laid[laid.size() > height ? laid.size() - height : 0].first;
+            at_end = false;
         }
         std::size_t start = 0;
         while (start < laid.size() && laid[start].first < first) ++start;
@@ -662,8 +675,9 @@ void Session::page(const std::string& title, const std::string& text) {
         rows.clear();
         for (std::size_t i = start; i < laid.size() && rows.size() < height; ++i)
             rows.push_back(laid[i].second);
-        page_status_ = title + "　第" + std::to_string(number) + "/" + std::to_string(pages) +
-                       "页　Space 下页　b 上页　Esc 关闭";
+        page_status_ = (notice.empty() ? "" : notice + "　") + title + "　第" +
+                       std::to_string(number) + "/" + std::to_string(pages) +
+                       "页　Space 下页　b 上页　/ 查找　Esc 关闭";
         ++questions_;
         show();
         // The status line may take another row than before: lay the page out again.
@@ -677,12 +691,66 @@ void Session::page(const std::string& title, const std::string& text) {
         }
         if (input.kind == Input::Kind::interrupt) break;
         if (input.kind != Input::Kind::key) continue;
+        notice.clear();
         const TermKey& key = input.key;
         const char32_t ch = key.name == Name::character ? half_width(key.ch) : 0;
         const bool forward = key.name == Name::page_down || key.name == Name::enter ||
                              key.name == Name::down || ch == U' ';
         const bool back = key.name == Name::page_up || key.name == Name::up || ch == U'b';
         if (key.name == Name::escape || ch == U'q') break;
+        if (ch == U'/' || (ch == U'n' && !query.empty())) {
+            if (ch == U'/') {
+                Question question;
+                question.kind = Question::Kind::text;
+                question.label = "查找：";
+                question.keys = ok_cancel_keys;
+                question.field = query;
+                question.caret = query.size();
+                question.selected = !query.empty();
+                if (ask(question) != Reply::accepted || question.field.empty()) continue;
+                query = question.field;
+                found.reset();
+            }
+            // A document is searched from its start on, a log from its newest line back;
+            // n goes on from the one found. A paragraph is searched whole, across the
+            // lines it was written in.
+            std::vector<std::size_t> starts; // the line each paragraph starts at
+            for (const auto& [line, row] : laid)
+                if (starts.empty() || starts.back() != line) starts.push_back(line);
+            const std::string wanted = to_utf8(query);
+            auto matches = [&](std::size_t paragraph) {
+                const std::size_t end =
+                    paragraph + 1 < starts.size() ? starts[paragraph + 1] : lines.size();
+                std::string text;
+                for (std::size_t line = starts[paragraph]; line < end; ++line)
+                    text += without_indent(lines[line]);
+                return text.find(wanted) != std::string::npos;
+            };
+            const std::size_t here = static_cast<std::size_t>(
+                std::find(starts.begin(), starts.end(), found.value_or(lines.size())) -
+                starts.begin());
+            std::optional<std::size_t> next;
+            if (how.from_end) {
+                for (std::size_t paragraph = found ? here : starts.size(); paragraph-- > 0;)
+                    if (matches(paragraph)) {
+                        next = starts[paragraph];
+                        break;
+                    }
+            } else {
+                for (std::size_t paragraph = found ? here + 1 : 0; paragraph < starts.size();
+                     ++paragraph)
+                    if (matches(paragraph)) {
+                        next = starts[paragraph];
+                        break;
+                    }
+            }
+            if (next) {
+                found = first = *next;
+            } else {
+                notice = (found ? "再没有“" : "没有找到“") + wanted + "”";
+            }
+            continue;
+        }
         std::size_t target = start;
         if (forward) {
             if (start + rows.size() >= laid.size()) break; // past the last page: closed
@@ -691,6 +759,9 @@ void Session::page(const std::string& title, const std::string& text) {
             target = start > height ? start - height : 0;
         } else if (key.name == Name::home) {
             target = 0;
+        } else if (key.name == Name::end) {
+            at_end = true;
+            continue;
         } else {
             continue;
         }

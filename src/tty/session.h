@@ -75,7 +75,14 @@ private:
     Reply ask(Question& question);
     bool edit(Question& question, const TermKey& key);
     void open_menu(WindowId window, MenuId parent);
-    void page(const std::string& title, const std::string& text);
+    // Pages lines in place of the transcript until closed: Space and b turn the pages,
+    // / searches and n searches on. A document's paragraphs are reflowed to the width
+    // and it opens at its start; a log opens at its newest page and is searched back.
+    struct Paging {
+        bool reflowed = true;
+        bool from_end = false;
+    };
+    void page(const std::string& title, const std::vector<std::string>& lines, Paging how);
 
     void sync_timers();
     std::optional<Clock::time_point> next_tick() const;

@@ -22,9 +22,14 @@ public:
     Frame last;
     int shows = 0;
 
+    // Each page shown: its first row and its status line.
+    std::vector<std::pair<std::string, std::string>> pages;
+
     void show(const Frame& frame) override {
         last = frame;
         ++shows;
+        if (frame.page)
+            pages.emplace_back(frame.page->empty() ? "" : frame.page->front(), frame.status);
     }
     Input next(std::optional<Clock::time_point>) override {
         if (inputs.empty()) return Input{Input::Kind::hang_up, {}};
@@ -170,6 +175,50 @@ TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
     // The gold left shows as the party list, always in the window's sight, shows it.
     EXPECT_EQ(played.count("人物总数：1；金币：1枚"), 1);
     EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
+}
+
+TEST(TtySession, AHelpDocumentIsPagedAndSearched) {
+    Played played;
+    // 帮助 → 操作说明 from the menu, then a search, the next match, and a word not there.
+    played.screen.press(Name::function, 10);
+    played.screen.type(U"h1/");
+    played.screen.type(U"存档");
+    played.screen.press(Name::enter);
+    played.screen.type(U"n/");
+    played.screen.press(Name::backspace);
+    played.screen.type(U"没有这个词");
+    played.screen.press(Name::enter);
+    played.screen.press(Name::escape);
+    played.session.run();
+    const auto& pages = played.screen.pages;
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(pages.front().first, "岚域　操作说明");
+    EXPECT_NE(pages.front().second.find("操作说明　第1/"), std::string::npos)
+        << pages.front().second;
+    // Each match at the top of its page, the second further on than the first.
+    std::vector<std::string> tops;
+    for (const auto& [top, status] : pages)
+        if (top.find("存档") != std::string::npos && (tops.empty() || tops.back() != top))
+            tops.push_back(top);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_NE(tops[0], tops[1]);
+    EXPECT_EQ(pages.back().first, tops[1]); // a word not found leaves the page where it was
+    EXPECT_EQ(pages.back().second.rfind("没有找到“没有这个词”", 0), 0u) << pages.back().second;
+    EXPECT_EQ(played.count("操作说明已关闭。"), 1);
+
+    // Words the document broke across two lines are found in their paragraph.
+    Played across;
+    across.screen.press(Name::function, 10);
+    across.screen.type(U"h1/菜单里的《游戏攻略》");
+    across.screen.press(Name::enter);
+    across.screen.type(U"n");
+    across.session.run();
+    const auto& seen = across.screen.pages;
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2].first.rfind("《岚域》是一款", 0), 0u)
+        << seen[seen.size() - 2].first;
+    EXPECT_EQ(seen.back().second.rfind("再没有“菜单里的《游戏攻略》”", 0), 0u)
+        << seen.back().second;
 }
 
 TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {
