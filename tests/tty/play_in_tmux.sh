@@ -154,6 +154,7 @@ play() {
     key C-s "文件名："
     t send-keys -t "$session" -l "tty$width"
     key Enter "保存完毕"
+    cursor_at "游戏记录保存完毕！"
     key Enter "e s c f 行走"
     made="$HOME/.local/share/lanyu/tty$width.gsav"
     [ -f "$made" ] || fail "no save in the player's folder"
@@ -175,6 +176,7 @@ play() {
     load_question
     t send-keys -t "$session" -l "$saves/chapter2-start"
     key Enter "坐标：X6；Y2；Z0。"
+    cursor_at "村路："
     key e
     key e "茶棚"
     key Escape
