@@ -4,6 +4,7 @@
 #include "support/world_game.h"
 #include "ui/speech.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lanyu {
@@ -135,6 +136,90 @@ TEST_F(SpeechTest, ThePlaceIsSaidWhenAnEventEndsBackInTheSceneBoxOnly) {
     ASSERT_TRUE(esc());
     const std::vector<std::string> heard{"路牌一", "路牌二", "平地。前方是路牌。可去东、南。"};
     EXPECT_EQ(host.said, heard);
+}
+
+// The story log keeps what was said and what message boxes showed, as heard; the repeat
+// key says the last event's lines again, and where-am-I is heard and repeated but is no
+// part of the story.
+TEST_F(SpeechTest, TheStoryLogKeepsTheStoryAndTheRepeatKeySaysTheLastAgain) {
+    const auto key = [&](int f) {
+        return game.key_down(ControlId::文字编辑框, {key::function(f), no_modifier});
+    };
+    const StoryLog& log = game.speech.log();
+    const std::size_t start = log.end();
+    stand(4, 7, 6, 4);
+    ASSERT_TRUE(type(U"x"));
+    host.said.clear();
+    ASSERT_TRUE(key(9));
+    EXPECT_EQ(host.said, std::vector<std::string>{"这里没有向下的路。"});
+    // The cupboard's box: its text is kept with its line break as a pause.
+    stand(8, 7, 6, 4);
+    ASSERT_TRUE(type(U"d"));
+    ASSERT_FALSE(host.messages.empty());
+    const std::string shown =
+        spoken(host.messages.back().substr(host.messages.back().find('|') + 1));
+    host.said.clear();
+    ASSERT_TRUE(key(9));
+    ASSERT_EQ(host.said.size(), 1u);
+    EXPECT_NE(host.said[0].find(shown), std::string::npos) << host.said[0];
+    ASSERT_TRUE(key(7));
+    ASSERT_TRUE(key(9));
+    ASSERT_EQ(host.said.size(), 3u);
+    EXPECT_EQ(host.said[1], where_line(game));
+    EXPECT_EQ(host.said[2], host.said[1]);
+    std::vector<std::string> kept;
+    for (std::size_t n = start; n < log.end(); ++n) kept.push_back(log.line(n));
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(kept.front(), "这里没有向下的路。");
+    EXPECT_NE(std::find(kept.begin(), kept.end(), shown), kept.end());
+    for (const std::string& line : kept) EXPECT_NE(line, where_line(game)) << "F7 is no story";
+}
+
+TEST(StoryLogLines, TheOldestDropOffTheTopAndNumbersRunOn) {
+    StoryLog log;
+    for (std::size_t n = 0; n < StoryLog::capacity + 3; ++n)
+        log.add("第" + std::to_string(n) + "句");
+    EXPECT_EQ(log.first(), 3u);
+    EXPECT_EQ(log.end(), StoryLog::capacity + 3);
+    EXPECT_EQ(log.line(3), "第3句");
+    EXPECT_EQ(log.line(log.end() - 1), "第" + std::to_string(StoryLog::capacity + 2) + "句");
+    log.event_begun();
+    log.add("甲。");
+    log.add("乙。");
+    EXPECT_EQ(log.last_heard(), "甲。 乙。");
+    log.event_begun();
+    EXPECT_EQ(log.last_heard(), "甲。 乙。") << "an event that says nothing keeps the last";
+}
+
+// Where-am-I: the chapter, the square and its position, the facing and what is ahead,
+// every neighbour unlike this square with doors marked, stairs, the walking exits, and
+// where only a jump lands.
+TEST_F(SpeechTest, WhereAmINamesTheNeighboursTheDoorsAndTheJumps) {
+    struct Case {
+        int x, y, z, facing;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {3, 3, 6, 1,
+         "第一章，魔法师的诅咒。街道，X1，Y1，Z0，面向东。前方是民宅。东，民宅（门）；北，平地。"
+         "可去东、北。"},
+        // the square above the one ahead, over open air: a jump up
+        {7, 9, 6, 1,
+         "第一章，魔法师的诅咒。平地，X5，Y7，Z0，面向东。前方无路。西，屋檐下（门）；南，医院。"
+         "可去西。跳上可向东到平地。"},
+        // stairs here, and open air with a cellar under it: a jump down
+        {4, 9, 6, 4,
+         "第一章，魔法师的诅咒。地窖口，X2，Y7，Z0，面向北。前方无路。东，绳梯；西，楼梯间；"
+         "南，药店。这里有楼梯。可去东、西。跳下可向北到地下室。"},
+        // a gap with land beyond: a leap; neighbours like this square go unnamed
+        {3, 5, 6, 1,
+         "第一章，魔法师的诅咒。平地，X1，Y3，Z0，面向东。前方无路。可去南、北。"
+         "跳远可向东到平地。"},
+    };
+    for (const Case& c : cases) {
+        stand(c.x, c.y, c.z, c.facing);
+        EXPECT_EQ(where_line(game), c.heard);
+    }
 }
 
 } // namespace

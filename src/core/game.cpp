@@ -36,6 +36,45 @@ private:
     Game& game_;
 };
 
+// The front end's host as the rules see it: a message box's text goes into the story log
+// as it is shown (the box itself is read out by the screen reader).
+class LoggingHost final : public Host {
+public:
+    LoggingHost(Host& host, Speech& speech) : host_(host), speech_(speech) {}
+
+    MessageAnswer message_box(std::string_view text, std::string_view title,
+                              MessageButtons buttons) override {
+        speech_.shown(text);
+        return host_.message_box(text, title, buttons);
+    }
+    std::optional<std::string> input_box(std::string_view prompt, std::string_view title,
+                                         std::string_view initial, InputKind kind) override {
+        return host_.input_box(prompt, title, initial, kind);
+    }
+    std::optional<std::string> file_dialog(const FileDialogRequest& request) override {
+        return host_.file_dialog(request);
+    }
+    void play_sound(std::string_view name, SoundRepeat repeat) override {
+        host_.play_sound(name, repeat);
+    }
+    void play_music(std::string_view name) override { host_.play_music(name); }
+    void stop_music() override { host_.stop_music(); }
+    void announce(std::string_view line) override { speech_.say(line); }
+    void open_document(std::string_view name) override { host_.open_document(name); }
+    std::filesystem::path program_folder() const override { return host_.program_folder(); }
+    std::filesystem::path save_folder() const override { return host_.save_folder(); }
+    std::optional<std::string> read_file(const std::filesystem::path& path) override {
+        return host_.read_file(path);
+    }
+    bool write_file(const std::filesystem::path& path, std::string_view contents) override {
+        return host_.write_file(path, contents);
+    }
+
+private:
+    Host& host_;
+    Speech& speech_;
+};
+
 // What every handled event ends with: the side lists show the party as it now is.
 // Before the first game they keep the headers the window opened with.
 bool handled(Game& game) {
@@ -46,7 +85,9 @@ bool handled(Game& game) {
 } // namespace
 
 Game::Game(Host& host_, std::optional<std::uint64_t> seed)
-    : state_(std::make_unique<GameState>()), host(host_), state(*state_), rng(seed), speech(host_) {
+    : state_(std::make_unique<GameState>()),
+      logging_host_(std::make_unique<LoggingHost>(host_, speech)), host(*logging_host_),
+      state(*state_), rng(seed), speech(host_) {
 }
 
 Game::~Game() = default;
@@ -96,6 +137,7 @@ bool Game::key_down(ControlId control, KeyPress key) {
             return handled(*this);
         }
     }
+    if (listening_key(*this, key)) return handled(*this);
     switch (control) {
     case C::文字编辑框:
         scene_key_down(*this, key);
@@ -265,6 +307,7 @@ bool Game::choose(MenuId item) {
 bool Game::shortcut(WindowId window, KeyPress key) {
     const EventScope scope(*this);
     if (!ui.window_accepts_input(window)) return false;
+    if (listening_key(*this, key)) return true;
     auto item = ui.menu_by_shortcut(window, key);
     if (!item) return false;
     return choose(*item);

@@ -16,6 +16,8 @@ namespace lanyu {
 
 class Game {
     std::unique_ptr<GameState> state_; // first: `state` below refers to it
+    // The front end's host, with every message box kept in the story log: `host` below.
+    std::unique_ptr<Host> logging_host_;
 
 public:
     // Allocates every table of the game state with its final size. With a seed the
@@ -25,6 +27,7 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game();
 
+    // Every way out of the game: the front end's host, through the story log.
     Host& host;
     GameState& state;
     UiModel ui;

@@ -69,16 +69,8 @@ QWidget& Announcer::notification() const {
 
 void Announcer::add(const QString& line) {
     if (line.isEmpty()) return;
-    history_ << line;
     pending_ << line;
-    if (listener_) listener_(line);
     if (!timer_.isActive()) timer_.start(gather_ms);
-}
-
-void Announcer::repeat() {
-    // Lines still waiting are the newest: say them rather than the one before.
-    if (!pending_.isEmpty()) return flush();
-    if (!last_spoken_.isEmpty()) speak(last_spoken_);
 }
 
 void Announcer::flush() {

@@ -329,6 +329,13 @@ void GameView::key_pressed(ControlId control, const QKeyEvent& event) {
     });
 }
 
+void GameView::listening_key(KeyPress key) {
+    // The window the player is in answers; before the first game that is the main window.
+    const WindowId window = game_.ui.focus().window;
+    dispatch(
+        [&] { game_.shortcut(window == WindowId::none ? WindowId::MainWindow : window, key); });
+}
+
 void GameView::focused(ControlId control) {
     if (game_.ui.focus() == Focus{game_.ui.control(control).window, control}) return;
     dispatch([&] { game_.focus_moved(control); });

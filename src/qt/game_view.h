@@ -39,6 +39,10 @@ public:
     // changes made to the model outside an event (tests).
     void sync();
 
+    // F7 or F9, pressed in any window of the program: the game answers with where the
+    // hero is or the last line again.
+    void listening_key(KeyPress key);
+
     // Before a dialog of the host: the windows show what the game has done so far, and
     // the dialog gets the window the player is in as its parent.
     QWidget* prepare_dialog();

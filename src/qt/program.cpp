@@ -52,7 +52,9 @@ Program::Program()
     host_.documents().set_anchor(&view_.window(WindowId::MainWindow));
     announcer_ = std::make_unique<Announcer>(view_.window(WindowId::MainWindow).client());
     host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
-    story_log_ = std::make_unique<StoryLog>(*announcer_, *view_.action(MenuId::帮助)->menu());
+    story_log_ = std::make_unique<StoryLogWindow>(
+        game_.speech.log(), *announcer_, *view_.action(MenuId::帮助)->menu(),
+        [this](KeyPress key) { view_.listening_key(key); });
     view_options_ = std::make_unique<ViewOptions>(view_, *view_.action(MenuId::设置)->menu());
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));

@@ -7,7 +7,7 @@
 #include "game.h"
 #include "game_view.h"
 #include "qt_host.h"
-#include "story_log.h"
+#include "story_log_window.h"
 #include "view_options.h"
 
 #include <filesystem>
@@ -31,7 +31,7 @@ public:
     // The game itself, for the probes that set a game up as the script driver's hooks do.
     Game& game() { return game_; }
     Announcer& announcer() { return *announcer_; }
-    StoryLog& story_log() { return *story_log_; }
+    StoryLogWindow& story_log() { return *story_log_; }
     ViewOptions& view_options() { return *view_options_; }
 
 private:
@@ -42,7 +42,7 @@ private:
     Game game_;
     GameView view_;
     std::unique_ptr<Announcer> announcer_;
-    std::unique_ptr<StoryLog> story_log_;
+    std::unique_ptr<StoryLogWindow> story_log_;
     std::unique_ptr<ViewOptions> view_options_;
 };
 

@@ -804,12 +804,13 @@ void Player::play_chapter(const Route& chapter, bool training) {
     for (const Step& step : chapter.steps) {
         if (spent() || finished() || !reload_when_due()) break;
         if (options.trace)
-            std::fprintf(
-                stderr,
-                "%6d  at %d,%d,%d  level %d  hp %d/%d  gold %d  progress %d%d%d%d%d%d  %s\n",
-                out->commands, s->pos_x, s->pos_y, s->pos_z, s->hero.level, s->hero.hp,
-                s->hero.max_hp, s->gold, s->progress_1, s->progress_2, s->progress_3, s->progress_4,
-                s->progress_5, s->progress_6, std::string(step.note).c_str());
+            std::fprintf(stderr,
+                         "%6d  at %d,%d,%d  level %d (%d/%d)  hp %d/%d  gold %d  progress "
+                         "%d%d%d%d%d%d  %s\n",
+                         out->commands, s->pos_x, s->pos_y, s->pos_z, s->hero.level, s->hero.exp,
+                         s->hero.exp_next, s->hero.hp, s->hero.max_hp, s->gold, s->progress_1,
+                         s->progress_2, s->progress_3, s->progress_4, s->progress_5, s->progress_6,
+                         std::string(step.note).c_str());
         switch (step.what) {
         case Do::go:
             patch_up();

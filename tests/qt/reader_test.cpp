@@ -4,10 +4,11 @@
 #include "announcer.h"
 #include "game_view.h"
 #include "settings.h"
-#include "story_log.h"
+#include "story_log_window.h"
 #include "support/recording_host.h"
 #include "ui/windows.h"
 #include "view_options.h"
+#include "world/scene.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -44,7 +45,9 @@ protected:
         game_settings().clear();
         announcer = std::make_unique<Announcer>(view.window(W::MainWindow).client());
         host.announcer = announcer.get();
-        log = std::make_unique<StoryLog>(*announcer, *view.action(MenuId::帮助)->menu());
+        log = std::make_unique<StoryLogWindow>(game.speech.log(), *announcer,
+                                               *view.action(MenuId::帮助)->menu(),
+                                               [this](KeyPress key) { view.listening_key(key); });
         options = std::make_unique<ViewOptions>(view, *view.action(MenuId::设置)->menu());
         view.start();
         FormWindow& main = view.window(W::MainWindow);
@@ -70,7 +73,7 @@ protected:
     Game game;
     GameView view;
     std::unique_ptr<Announcer> announcer;
-    std::unique_ptr<StoryLog> log;
+    std::unique_ptr<StoryLogWindow> log;
     std::unique_ptr<ViewOptions> options;
 };
 
@@ -114,13 +117,31 @@ TEST_F(ReaderTest, LinesArrivingTogetherAreSpokenOnceEachInOrderAndNoneIsLost) {
     spoken();
     EXPECT_EQ(announcer->spoken_count(), 2);
     EXPECT_EQ(announcer->last_spoken(), "第三句。");
-    // Nothing is spoken again by itself; F9 repeats the last line on purpose.
+    // Nothing is spoken again by itself.
     spoken();
     EXPECT_EQ(announcer->spoken_count(), 2);
-    QTest::keyClick(&view.window(W::MainWindow), Qt::Key_F9);
-    EXPECT_EQ(announcer->spoken_count(), 3);
-    EXPECT_EQ(announcer->last_spoken(), "第三句。");
-    EXPECT_EQ(announcer->history(), QStringList({"第一句。", "第二句。", long_line, "第三句。"}));
+}
+
+// F7 and F9 are the game's: they answer from every box and window, the story log's too.
+TEST_F(ReaderTest, WhereAmIAndRepeatAnswerFromEveryWindow) {
+    explore("风云的家：");
+    ASSERT_TRUE(game.character(C::文字编辑框, U'x'));
+    spoken();
+    const int before = announcer->spoken_count();
+    QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F9);
+    spoken();
+    EXPECT_EQ(announcer->spoken_count(), before + 1);
+    EXPECT_EQ(announcer->last_spoken(), "这里没有向下的路。");
+    QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F8);
+    ASSERT_TRUE(log->isVisible());
+    QTest::keyClick(&log->text(), Qt::Key_F7);
+    spoken();
+    EXPECT_EQ(announcer->last_spoken().toStdString(), where_line(game));
+    QTest::keyClick(&log->text(), Qt::Key_F9);
+    spoken();
+    EXPECT_EQ(announcer->last_spoken().toStdString(), where_line(game)) << "F9 repeats F7's line";
+    EXPECT_EQ(log->text().toPlainText(), "这里没有向下的路。") << "asked-for lines are no story";
+    log->close();
 }
 
 TEST_F(ReaderTest, ArrowKeysReadTheSceneBoxLineByLineAndNeverReachTheGame) {
@@ -167,14 +188,15 @@ TEST_F(ReaderTest, TheStatusLineIsAStatusBarReadWhenAsked) {
     QTest::keyClick(view.widget(C::物品列表框), Qt::Key_Escape);
     spoken();
     EXPECT_EQ(item->text(QAccessible::Name), scene_keys);
-    for (const QString& said : announcer->history())
-        EXPECT_FALSE(said.contains("侧栏")) << said.toStdString();
+    for (const std::string& said : host.said)
+        EXPECT_EQ(said.find("侧栏"), std::string::npos) << said;
 }
 
 TEST_F(ReaderTest, TheStoryLogKeepsEveryLineAndIsSearchedFromTheKeyboard) {
     explore("风云的家：");
     ASSERT_TRUE(game.character(C::文字编辑框, U'x')); // no way down: a line of the game
-    announcer->add("风云一招长拳正中野狼。");
+    game.host.message_box("风云打开橱柜，找到了5枚金币。", "橱柜", MessageButtons::ok);
+    ASSERT_TRUE(game.character(C::文字编辑框, U'w')); // nor up
     spoken();
     QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F8);
     ASSERT_TRUE(log->isVisible());
@@ -183,12 +205,34 @@ TEST_F(ReaderTest, TheStoryLogKeepsEveryLineAndIsSearchedFromTheKeyboard) {
     const QPoint middle = view.window(W::MainWindow).frameGeometry().center();
     EXPECT_LE((log->frameGeometry().center() - middle).manhattanLength(), 10)
         << log->frameGeometry().x() << "," << log->frameGeometry().y();
-    EXPECT_EQ(log->text().toPlainText(), "这里没有向下的路。\n风云一招长拳正中野狼。");
-    EXPECT_EQ(log->text().textCursor().blockNumber(), 1) << "the newest line first";
-    log->search().setText("向下");
+    EXPECT_EQ(log->text().toPlainText(),
+              "这里没有向下的路。\n风云打开橱柜，找到了5枚金币。\n这里没有向上的路。");
+    EXPECT_EQ(log->text().textCursor().blockNumber(), 2) << "the newest line first";
+
+    // Searched from the newest line back; the line found is said whole; Enter, in the
+    // field or in the text, finds the one before, and past the oldest the newest again.
+    log->search().setText("的路");
     QTest::keyClick(&log->search(), Qt::Key_Return);
-    EXPECT_EQ(log->text().textCursor().blockNumber(), 0);
-    EXPECT_EQ(log->text().textCursor().selectedText(), "向下");
+    spoken();
+    EXPECT_EQ(log->text().textCursor().blockNumber(), 2);
+    EXPECT_EQ(log->text().textCursor().selectedText(), "的路");
+    EXPECT_EQ(announcer->last_spoken(), "这里没有向上的路。");
+    QTest::keyClick(&log->search(), Qt::Key_Return);
+    spoken();
+    EXPECT_EQ(announcer->last_spoken(), "这里没有向下的路。");
+    log->text().setFocus();
+    QTest::keyClick(&log->text(), Qt::Key_Return);
+    spoken();
+    EXPECT_EQ(announcer->last_spoken(), "这里没有向上的路。");
+    log->search().setText("银子");
+    QTest::keyClick(&log->search(), Qt::Key_Return);
+    spoken();
+    EXPECT_EQ(announcer->last_spoken(), "没有找到“银子”。");
+
+    // An open log follows the game.
+    ASSERT_TRUE(game.character(C::文字编辑框, U'x'));
+    QTest::qWait(400);
+    EXPECT_TRUE(log->text().toPlainText().endsWith("\n这里没有向下的路。"));
     QTest::keyClick(&log->text(), Qt::Key_Escape);
     EXPECT_FALSE(log->isVisible());
 }

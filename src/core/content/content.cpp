@@ -35,7 +35,21 @@ constexpr std::array<ChapterLoaders, chapter_slots> loaders{{
 }};
 // clang-format on
 
+// The names on the chapters' title pages.
+constexpr std::array<const char*, chapter_slots> chapter_names{
+    "魔法师的诅咒", "智勇双全的战士", "神剑传说", "", "", "", "", "", "", ""};
+constexpr std::array<const char*, chapter_slots> chapter_numbers{
+    "第一章", "第二章", "第三章", "第四章", "第五章",
+    "第六章", "第七章", "第八章", "第九章", "第十章"};
+
 } // namespace
+
+std::string chapter_title(int chapter) {
+    if (chapter < 1 || chapter > chapter_slots) return {};
+    const auto slot = static_cast<std::size_t>(chapter - 1);
+    const std::string name = chapter_names[slot];
+    return chapter_numbers[slot] + (name.empty() ? "" : "，" + name);
+}
 
 const ChapterLoaders& chapter_loaders(int chapter) {
     if (chapter < 1 || chapter > chapter_slots)

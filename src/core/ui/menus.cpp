@@ -23,7 +23,7 @@ constexpr std::array<std::pair<MenuId, int>, 6> prompt_switches{{
 // clang-format on
 
 constexpr const char* about_text = "游戏名称：岚域\r\n"
-                                   "游戏版本：3.0\r\n"
+                                   "游戏版本：" LANYU_VERSION "\r\n"
                                    "制作：岚域开发组\r\n"
                                    "故事、地图、音乐与音效皆由本组一笔一画亲手做成。\r\n"
                                    "愿这片云雾缭绕的山川，陪您度过几个安静的夜晚。\r\n"

@@ -48,6 +48,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> sign_word
 
 } // namespace
 
+bool listening_key(Game& game, KeyPress key) {
+    if (key == KeyPress{key::function(7), no_modifier}) {
+        game.speech.say_aside(where_line(game));
+        return true;
+    }
+    if (key == KeyPress{key::function(9), no_modifier}) {
+        game.speech.repeat();
+        return true;
+    }
+    return false;
+}
+
 std::string spoken(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -90,12 +102,31 @@ void Speech::say(std::string_view text) {
     if (line.empty() || line == last_) return;
     last_ = line;
     host_.announce(line);
+    log_.add(std::move(line));
+}
+
+void Speech::shown(std::string_view text) {
+    log_.add(spoken(text));
+}
+
+void Speech::say_aside(std::string_view text) {
+    std::string line = spoken(text);
+    if (line.empty()) return;
+    last_ = line;
+    host_.announce(line);
+    log_.heard_aside(std::move(line));
+}
+
+void Speech::repeat() {
+    const std::string& line = log_.last_heard();
+    host_.announce(line.empty() ? std::string_view("还没有说过什么。") : std::string_view(line));
 }
 
 void Speech::begin_event() {
     if (depth_++ > 0) return;
     last_.clear();
     place_due_ = false;
+    log_.event_begun();
 }
 
 void Speech::end_event(Game& game) {

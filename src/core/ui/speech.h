@@ -6,6 +6,9 @@
 // back to the scene box, once the event that brought him there has ended there.
 #pragma once
 
+#include "ui/keys.h"
+#include "ui/story_log.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,13 +25,27 @@ std::string spoken(std::string_view text);
 // where the one it ends in stands inside a closing quote or bracket.
 std::string sentence(std::string text);
 
+// The keys that answer in every box and window: F7 says where the hero is, F9 says the
+// last thing heard again. False for any other key.
+bool listening_key(Game& game, KeyPress key);
+
 class Speech {
 public:
     explicit Speech(Host& host) : host_(host) {}
 
     // Says a line now (as `spoken` turns it), unless it is empty or is the line just
-    // said in this same event.
+    // said in this same event. Every line said is kept in the story log.
     void say(std::string_view text);
+    // A message box's text as it was shown: kept in the story log and repeated by the
+    // repeat key, but not said, since the box itself is read out.
+    void shown(std::string_view text);
+    // A line asked for (where the hero stands): said, and repeated by the repeat key,
+    // but no part of the story.
+    void say_aside(std::string_view text);
+    // Says again what the listener heard last.
+    void repeat();
+
+    const StoryLog& log() const { return log_; }
 
     // The events of a front end, nested or not: the outermost one ends by saying the
     // place when it moved the player into the scene box.
@@ -58,6 +75,7 @@ private:
     std::string take_battle_message(std::string_view message);
 
     Host& host_;
+    StoryLog log_;
     int depth_ = 0;
     std::string last_; // the line said last in this event
     bool place_due_ = false;

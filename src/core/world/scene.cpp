@@ -1,6 +1,8 @@
 #include "world/scene.h"
 
+#include "content/content.h"
 #include "game.h"
+#include "ui/setup.h"
 #include "ui/speech.h"
 #include "ui/windows.h"
 #include "world/map.h"
@@ -31,7 +33,83 @@ const MapCell& neighbour(const GameState& state, const Neighbour& n) {
     return cell_at(state, state.pos_x + n.dx, state.pos_y + n.dy, state.pos_z + n.dz);
 }
 
+// The squares a step reaches: the four sides, and up and down where stairs lead.
+std::string walking_exits(const GameState& state) {
+    const MapCell& here = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
+    std::string ways;
+    for (const Neighbour& n : neighbours) {
+        const MapCell& cell = neighbour(state, n);
+        if (n.dz != 0 && !has_way(here, n.dz)) continue;
+        if (!can_enter(cell) || is_locked(state, cell)) continue;
+        ways += (ways.empty() ? "" : "、") + std::string(n.direction);
+    }
+    return ways.empty() ? "无路可走。" : "可去" + ways + "。";
+}
+
+std::string ahead_words(const GameState& state) {
+    const int facing = state.hero.facing;
+    if (facing < 1 || facing > 4) return "";
+    const MapCell& ahead = neighbour(state, neighbours[static_cast<std::size_t>(facing - 1)]);
+    return is_void(ahead) ? "前方无路。" : "前方是" + ahead.name + "。";
+}
+
+std::string position_words(const GameState& state) {
+    return "X" + std::to_string(state.pos_x - 2) + "，Y" + std::to_string(state.pos_y - 2) + "，Z" +
+           std::to_string(state.pos_z - 6);
+}
+
+// Where a leap (g) over a gap or a jump up (r) or down (v) lands from here, facing each
+// side in turn, for the sides a step does not reach: the heights a listener cannot see.
+std::string jump_exits(const GameState& state) {
+    const int x = state.pos_x, y = state.pos_y, z = state.pos_z;
+    std::string exits;
+    const auto add = [&](const char* how, const Neighbour& n, const MapCell& to) {
+        if (is_locked(state, to)) return;
+        exits += (exits.empty() ? "" : "；") + std::string(how) + n.direction + "到" + to.name;
+    };
+    for (std::size_t side = 0; side < 4; ++side) {
+        const Neighbour& n = neighbours[side];
+        const MapCell& next = cell_at(state, x + n.dx, y + n.dy, z);
+        if (can_enter(next)) continue;
+        const MapCell& up = cell_at(state, x + n.dx, y + n.dy, z + 1);
+        const MapCell& down = cell_at(state, x + n.dx, y + n.dy, z - 1);
+        const MapCell& beyond = cell_at(state, x + 2 * n.dx, y + 2 * n.dy, z);
+        if (can_enter(up) && is_void(cell_at(state, x, y, z + 1)))
+            add("跳上可向", n, up);
+        else if (is_void(next) && can_enter(down))
+            add("跳下可向", n, down);
+        else if ((next.block < 1 || is_void(next)) && can_enter(beyond))
+            add("跳远可向", n, beyond);
+    }
+    return exits.empty() ? "" : exits + "。";
+}
+
 } // namespace
+
+std::string where_line(const Game& game) {
+    const GameState& state = game.state;
+    if (!game_running(state)) return "还没有开始游戏：按Alt+F打开文件菜单，进入新游戏。";
+    const MapCell& here = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
+    std::string line =
+        chapter_title(state.chapter) + "。" + here.name + "，" + position_words(state);
+    line += state.hero.facing >= 1 && state.hero.facing <= 4
+                ? "，面向" + state.hero.facing_text + "。"
+                : "，还没有面向哪一方。";
+    line += ahead_words(state);
+    std::string beside;
+    for (const Neighbour& n : neighbours) {
+        const MapCell& cell = neighbour(state, n);
+        if (is_void(cell) || cell.name == here.name) continue;
+        // Above and below count only where stairs lead there.
+        if (n.dz != 0 && !(has_way(here, n.dz) && can_enter(cell))) continue;
+        beside += (beside.empty() ? "" : "；") + std::string(n.direction) + "，" + cell.name;
+        if (can_enter(cell) && zone_of(cell).door_zone != zone_of(here).door_zone)
+            beside += "（门）";
+    }
+    if (!beside.empty()) line += beside + "。";
+    if (has_way(here, +1) || has_way(here, -1)) line += "这里有楼梯。";
+    return line + walking_exits(state) + jump_exits(state);
+}
 
 std::string place_line(const GameState& state, PlaceDetail detail) {
     const MapCell& here = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
@@ -40,19 +118,7 @@ std::string place_line(const GameState& state, PlaceDetail detail) {
     if (detail == PlaceDetail::always ||
         said != detail_of(state, state.saved_x, state.saved_y, state.saved_z))
         line += sentence(said);
-    const int facing = state.hero.facing;
-    if (facing >= 1 && facing <= 4) {
-        const MapCell& ahead = neighbour(state, neighbours[static_cast<std::size_t>(facing - 1)]);
-        line += is_void(ahead) ? "前方无路。" : "前方是" + ahead.name + "。";
-    }
-    std::string ways;
-    for (const Neighbour& n : neighbours) {
-        const MapCell& cell = neighbour(state, n);
-        if (n.dz != 0 && !has_way(here, n.dz)) continue;
-        if (!can_enter(cell) || is_locked(state, cell)) continue;
-        ways += (ways.empty() ? "" : "、") + std::string(n.direction);
-    }
-    return line + (ways.empty() ? "无路可走。" : "可去" + ways + "。");
+    return line + ahead_words(state) + walking_exits(state);
 }
 
 std::string scene_text(const GameState& state) {

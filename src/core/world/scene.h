@@ -19,6 +19,11 @@ enum class PlaceDetail { always, when_new };
 // go, e.g. "街道。前方是风云的家。可去东、西、北。"
 std::string place_line(const GameState& state, PlaceDetail detail);
 
+// Where-am-I, asked for from any box: the chapter and the place, the position and the
+// facing, what stands ahead, every neighbour unlike this square (doors marked), the
+// stairs, where the hero can walk and where only a leap or a jump takes him.
+std::string where_line(const Game& game);
+
 // Rewrites the scene box for the hero's square, its neighbours, the facing and the
 // position, then gives the main window and the scene box the focus.
 void refresh_scene(Game& game);

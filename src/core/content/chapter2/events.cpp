@@ -53,14 +53,14 @@ constexpr std::array treasures{TreasureRow{1,  "橱柜",   40,  0,   {{{0, 0}}},
                                TreasureRow{9,  "木柜",   15,  0,   {{{0, 0}}},   3},
                                TreasureRow{10, "钱柜",   80,  0,   {{{0, 0}}},   5},
                                TreasureRow{11, "木柜",   0,   400, {{{0, 0}}},   0},      // an old soldier's book of war
-                               TreasureRow{12, "草丛",   0,   200, {{{5, 1}}},   0},      // a lingzhi on the west hill
+                               TreasureRow{12, "草丛",   0,   500, {{{5, 1}}},   0},      // a lingzhi on the west hill
                                TreasureRow{13, "储藏室", 0,   0,   {{{19, 1}}},  5},
                                TreasureRow{14, "木柜",   0,   0,   {{{18, 1}}},  5},
-                               TreasureRow{15, "丹匣",   0,   800, {{{5, 3}}},   0},      // the madman's pills
+                               TreasureRow{15, "丹匣",   0,   2500, {{{5, 3}}},  0},      // the madman's pills
                                TreasureRow{16, "木柜",   10,  0,   {{{1, 2}}},   3},
                                TreasureRow{17, "钱柜",   60,  0,   {{{0, 0}}},   5},
-                               TreasureRow{18, "木柜",   0,   300, {{{0, 0}}},   0},      // a boxer's notes
-                               TreasureRow{19, "树洞",   0,   500, {{{0, 0}}},   0},      // a swordsman's manual
+                               TreasureRow{18, "木柜",   0,   500, {{{0, 0}}},   0},      // a boxer's notes
+                               TreasureRow{19, "树洞",   0,   700, {{{0, 0}}},   0},      // a swordsman's manual
                                TreasureRow{20, "仓库",   0,   0,   {{{20, 1}}},  0, 14}}; // the general's armoury: 金盾
 // clang-format on
 
