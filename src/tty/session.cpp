@@ -569,7 +569,8 @@ std::optional<std::string> Session::input(std::string_view prompt, std::string_v
 }
 
 std::optional<std::string> Session::file_name(const FileDialogRequest& request,
-                                              std::string_view folder) {
+                                              std::string_view folder,
+                                              const std::vector<std::string>& saves) {
     transcriber_.update();
     transcript_.begin_block();
     transcript_.add("【" + request.title + "】");
@@ -579,6 +580,19 @@ std::optional<std::string> Session::file_name(const FileDialogRequest& request,
     question.label = "文件名：";
     question.keys = ok_cancel_keys;
     question.field = to_u32(request.file_name);
+    if (request.kind == FileDialogKind::open) {
+        // The saves there, newest first, numbered; the newest stands chosen.
+        if (saves.empty()) {
+            transcript_.add("这里还没有游戏记录。输入文件名读取其他文件。");
+        } else {
+            transcript_.add("游戏记录，最新的在前：");
+            for (std::size_t i = 0; i < saves.size(); ++i)
+                transcript_.add(std::to_string(i + 1) + " " + saves[i]);
+            transcript_.add("输入编号读取，或输入其他文件的名字。");
+            question.label = "编号或文件名：";
+            question.field.assign(1, U'1');
+        }
+    }
     question.caret = question.field.size();
     question.selected = !question.field.empty();
     if (ask(question) != Reply::accepted || question.field.empty()) return std::nullopt;
