@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "save/autosave.h"
+#include "save_list_dialog.h"
 #include "text.h"
 
 #include <QStandardPaths>
@@ -49,7 +50,15 @@ std::optional<std::string> QtHost::input_box(std::string_view prompt, std::strin
 }
 
 std::optional<std::string> QtHost::file_dialog(const FileDialogRequest& request) {
-    auto chosen = show_file_dialog(dialog_parent(), request);
+    QWidget* parent = dialog_parent();
+    std::optional<std::string> chosen;
+    if (request.kind == FileDialogKind::open) {
+        const int chapters = chapter_count_ ? chapter_count_() : 0;
+        chosen = choose_save(parent, request,
+                             list_saves({request.folder, save_folder_.first()}, chapters));
+    } else {
+        chosen = show_file_dialog(parent, request);
+    }
     if (chosen) save_folder_.chosen(*chosen);
     return chosen;
 }

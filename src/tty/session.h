@@ -35,8 +35,12 @@ public:
     MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons);
     std::optional<std::string> input(std::string_view prompt, std::string_view title,
                                      std::string_view initial, InputKind kind);
-    // A file name typed, with the folder it is taken in said first.
-    std::optional<std::string> file_name(const FileDialogRequest& request, std::string_view folder);
+    // A file name typed, with the folder it is taken in said first; where `saves` are
+    // offered (to load), they are numbered rows and a row's number may be typed instead.
+    std::optional<std::string> file_name(const FileDialogRequest& request, std::string_view folder,
+                                         const std::vector<std::string>& saves);
+    // The chapters this game has, which a save must be within to load.
+    int chapter_count() const { return game_.state.chapter_count; }
     void heard(std::string_view line) { heard_.emplace_back(line); }
     // A document is paged once the event that asked for it has ended.
     void document(std::string title, std::string text);
@@ -75,7 +79,16 @@ private:
     Reply ask(Question& question);
     bool edit(Question& question, const TermKey& key);
     void open_menu(WindowId window, MenuId parent);
-    void page(const std::string& title, const std::string& text);
+    // F7 where-am-I, F8 the story log, F9 the last line again: from any window.
+    void listening_key(WindowId window, KeyPress key);
+    // Pages lines in place of the transcript until closed: Space and b turn the pages,
+    // / searches and n searches on. A document's paragraphs are reflowed to the width
+    // and it opens at its start; a log opens at its newest page and is searched back.
+    struct Paging {
+        bool reflowed = true;
+        bool from_end = false;
+    };
+    void page(const std::string& title, const std::vector<std::string>& lines, Paging how);
 
     void sync_timers();
     std::optional<Clock::time_point> next_tick() const;
@@ -96,6 +109,7 @@ private:
     bool number_selected_ = false;
     const std::vector<std::string>* page_ = nullptr;
     std::string page_status_;
+    std::size_t page_cursor_ = 0;
 
     std::array<int, timer_count> periods_{};
     std::array<std::optional<Clock::time_point>, timer_count> due_{};

@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace lanyu::tty {
 namespace {
@@ -22,9 +23,21 @@ public:
     Frame last;
     int shows = 0;
 
+    // Each page shown: its first row, its status line, the row the cursor is on.
+    struct Page {
+        std::string first;
+        std::string status;
+        std::string at_cursor;
+    };
+    std::vector<Page> pages;
+
     void show(const Frame& frame) override {
         last = frame;
         ++shows;
+        if (!frame.page) return;
+        const auto& rows = *frame.page;
+        pages.push_back({rows.empty() ? "" : rows.front(), frame.status,
+                         frame.page_cursor < rows.size() ? rows[frame.page_cursor] : ""});
     }
     Input next(std::optional<Clock::time_point>) override {
         if (inputs.empty()) return Input{Input::Kind::hang_up, {}};
@@ -172,6 +185,82 @@ TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
     EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
 }
 
+TEST(TtySession, AHelpDocumentIsPagedAndSearched) {
+    Played played;
+    // 帮助 → 操作说明 from the menu, then a search, the next match, and a word not there.
+    played.screen.press(Name::function, 10);
+    played.screen.type(U"h1/");
+    played.screen.type(U"存档");
+    played.screen.press(Name::enter);
+    played.screen.type(U"n/");
+    played.screen.press(Name::backspace);
+    played.screen.type(U"没有这个词");
+    played.screen.press(Name::enter);
+    played.screen.press(Name::escape);
+    played.session.run();
+    const auto& pages = played.screen.pages;
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(pages.front().first, "岚域　操作说明");
+    EXPECT_NE(pages.front().status.find("操作说明　第1/"), std::string::npos)
+        << pages.front().status;
+    // Each match at the top of its page, the second further on than the first.
+    std::vector<std::string> tops;
+    for (const auto& page : pages)
+        if (page.first.find("存档") != std::string::npos &&
+            (tops.empty() || tops.back() != page.first))
+            tops.push_back(page.first);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_NE(tops[0], tops[1]);
+    EXPECT_EQ(pages.back().first, tops[1]); // a word not found leaves the page where it was
+    EXPECT_EQ(pages.back().status.rfind("没有找到“没有这个词”", 0), 0u) << pages.back().status;
+    EXPECT_EQ(played.count("操作说明已关闭。"), 1);
+
+    // Words the document broke across two lines are found in their paragraph.
+    Played across;
+    across.screen.press(Name::function, 10);
+    across.screen.type(U"h1/菜单里的《游戏攻略》");
+    across.screen.press(Name::enter);
+    across.screen.type(U"n");
+    across.session.run();
+    const auto& seen = across.screen.pages;
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2].first.rfind("《岚域》是一款", 0), 0u)
+        << seen[seen.size() - 2].first;
+    EXPECT_EQ(seen.back().status.rfind("再没有“菜单里的《游戏攻略》”", 0), 0u)
+        << seen.back().status;
+}
+
+TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    played.screen.type(U"e");
+    played.screen.press(Name::function, 7);
+    played.screen.press(Name::function, 9);
+    played.screen.press(Name::function, 2); // the item panel's list has the keys now
+    played.screen.press(Name::function, 7);
+    played.screen.press(Name::function, 8);
+    played.screen.type(U"/风云的家");
+    played.screen.press(Name::enter);
+    played.screen.press(Name::escape);
+    played.session.run();
+    // The where line once for F7, once again for F9, once for F7 from the panel.
+    const std::string where = "第一章，魔法师的诅咒。街道，X2，Y2，Z0，面向北。";
+    int told = 0;
+    for (const std::string& line : played.lines()) told += line.rfind(where, 0) == 0;
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(played.game.ui.focus().control, ControlId::物品列表框);
+    // The log opens on its newest line, and a search goes back to the line found.
+    const auto& pages = played.screen.pages;
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages.front().status.rfind("剧情记录　第", 0), 0u) << pages.front().status;
+    EXPECT_EQ(pages.front().at_cursor,
+              played.game.speech.log().line(played.game.speech.log().end() - 1));
+    EXPECT_EQ(pages.back().first.rfind("风云的家。", 0), 0u) << pages.back().first;
+    EXPECT_EQ(pages.back().at_cursor, pages.back().first);
+    EXPECT_EQ(played.count("剧情记录已关闭。"), 1);
+}
+
 TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {
     Played played;
     played.screen.type(U"c", ctrl);
@@ -221,6 +310,76 @@ TEST(TtySession, TypedFileNamesAreTakenInTheSaveFolderWithTheSaveExtension) {
     FileDialogRequest open = save;
     open.kind = FileDialogKind::open;
     EXPECT_EQ(TtyHost::resolve("missing", open, folder), "/saves/missing.gsav");
+}
+
+TEST(TtySession, SavesAreLoadedFromTheirListTwiceInOneRun) {
+    // A folder of the test's own, so that the list holds only the saves made here.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lanyu-tty-list-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    FakeScreen screen;
+    TtyHost host{folder, LANYU_DATA_DIR, folder, nullptr};
+    Game game{host, 1};
+    Session session{game, screen};
+    host.attach(session);
+    // Saved at home, then a step north and saved again under another name.
+    screen.type(U"f", alt);
+    screen.type(U"no");
+    screen.press(Name::escape);
+    screen.type(U"s", ctrl);
+    screen.type(U"家");
+    screen.press(Name::enter);
+    screen.press(Name::enter);
+    screen.type(U"e");
+    screen.type(U"a", ctrl);
+    screen.type(U"街");
+    screen.press(Name::enter);
+    screen.press(Name::enter);
+    session.run();
+    const auto saves = list_saves({folder}, game.state.chapter_count);
+    ASSERT_EQ(saves.size(), 2u);
+    auto number = [&](std::string_view name) {
+        for (std::size_t i = 0; i < saves.size(); ++i)
+            if (saves[i].path.filename() == name) return std::to_string(i + 1);
+        return std::string("?");
+    };
+    // Each by its number: home first, then the street, in the same run.
+    for (const auto& [name, place] :
+         {std::pair{"家.gsav", "坐标：X2；Y1；Z0。"}, {"街.gsav", "坐标：X2；Y2；Z0。"}}) {
+        screen.type(U"f", alt);
+        screen.type(U"c");
+        screen.type(to_u32(number(name)));
+        screen.press(Name::enter);
+        session.run();
+        const Transcript& shown = session.transcript();
+        EXPECT_EQ(shown.line(shown.size() - 1), place) << name;
+    }
+    // The list was shown each time, newest first, a row a save.
+    int lists = 0;
+    for (std::size_t i = session.transcript().first_kept(); i < session.transcript().size(); ++i)
+        lists += session.transcript().line(i) == "游戏记录，最新的在前：";
+    EXPECT_EQ(lists, 2);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TtySession, ASaveIsChosenByItsNumberOrAnyFileByItsName) {
+    FileDialogRequest open;
+    open.kind = FileDialogKind::open;
+    open.default_extension = "gsav";
+    const std::vector<SaveEntry> saves = {{"/saves/新.gsav", 2, {}}, {"/saves/旧.gsav", 1, {}}};
+    const struct {
+        std::string_view typed;
+        std::filesystem::path file;
+    } cases[] = {
+        {"1", "/saves/新.gsav"},       {"2", "/saves/旧.gsav"},
+        {"２", "/saves/旧.gsav"}, // typed full-width through an input method
+        {"3", "/folder/3.gsav"},  // no such row: a file of that name
+        {"0", "/folder/0.gsav"},       {"12", "/folder/12.gsav"},
+        {"旅途", "/folder/旅途.gsav"}, {"/else/where.gsav", "/else/where.gsav"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TtyHost::chosen(c.typed, saves, open, "/folder"), c.file) << c.typed;
 }
 
 TEST(TtyTranscript, TheNewestTextIsShownFromItsStartEvenWhenTallerThanTheScreen) {
