@@ -338,7 +338,8 @@ TEST(TtySession, SavesAreLoadedFromTheirListTwiceInOneRun) {
     screen.press(Name::enter);
     session.run();
     const auto saves = list_saves({folder}, game.state.chapter_count);
-    ASSERT_EQ(saves.size(), 2u);
+    // The two saves and the autosave the game wrote when the prologue closed.
+    ASSERT_EQ(saves.size(), 3u);
     auto number = [&](std::string_view name) {
         for (std::size_t i = 0; i < saves.size(); ++i)
             if (saves[i].path.filename() == name) return std::to_string(i + 1);
