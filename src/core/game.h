@@ -1,6 +1,7 @@
 // The game core: all state, all rules, and the events a front end reports to it.
 #pragma once
 
+#include "battle/fight_record.h"
 #include "host.h"
 #include "state/game_state.h"
 #include "ui/speech.h"
@@ -38,6 +39,8 @@ public:
     std::uint64_t skill_list_inputs = 0;
     // What the player hears; not part of the game state (never saved, never dumped).
     Speech speech;
+    // The gains of the fight under way, for the line that tells its victory.
+    FightRecord fight_record;
 
     // Creates and shows the main window. No game exists until the player starts one.
     void start();
