@@ -6,6 +6,8 @@
 #include "ui/windows.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace lanyu {
 namespace {
@@ -175,6 +177,54 @@ TEST_F(UiTest, F6OpensTheEnemyPanelInBattleOnlyOnThePartysTurn) {
     EXPECT_EQ(rows[1], (ListRow{"野狼：270；0", 2}));
     game.key_down(C::敌人列表框, esc);
     EXPECT_EQ(focused(), C::战斗编辑框);
+}
+
+// Another panel's key, pressed in an open panel (its list, info box or a button), opens
+// that panel in its place; Esc still goes back to the box the first one came from.
+TEST_F(UiTest, APanelsKeyInAnotherPanelSwitchesToIt) {
+    explore();
+    game.key_down(C::文字编辑框, F(2));
+    game.ui.set_content(C::技能编辑框, "旧的说明");
+    ASSERT_TRUE(game.key_down(C::物品列表框, F(3)));
+    EXPECT_EQ(focused(), C::技能列表框);
+    EXPECT_FALSE(enabled(C::物品列表框));
+    EXPECT_FALSE(enabled(C::物品编辑框));
+    EXPECT_TRUE(enabled(C::技能编辑框));
+    EXPECT_EQ(game.ui.control(C::技能编辑框).content, "");
+    EXPECT_FALSE(enabled(C::文字编辑框));
+    game.key_down(C::技能列表框, F(3)); // its own key changes nothing
+    EXPECT_EQ(focused(), C::技能列表框);
+    game.key_down(C::技能编辑框, F(6)); // the enemies' panel belongs to a fight
+    EXPECT_EQ(focused(), C::技能列表框);
+    game.key_down(C::技能编辑框, F(12));
+    EXPECT_EQ(focused(), C::个人列表框);
+    game.key_down(C::个人列表框, esc);
+    EXPECT_EQ(focused(), C::文字编辑框);
+
+    // In a fight the info boxes keep what they showed, and the switch says no turn line.
+    fight();
+    game.key_down(C::战斗编辑框, F(6));
+    game.ui.set_content(C::物品编辑框, "金疮药的说明");
+    host.said.clear();
+    game.key_down(C::敌人列表框, F(2));
+    EXPECT_EQ(focused(), C::物品列表框);
+    EXPECT_EQ(game.ui.control(C::物品编辑框).content, "金疮药的说明");
+    EXPECT_FALSE(enabled(C::敌人列表框));
+    EXPECT_TRUE(host.said.empty());
+    game.key_down(C::物品列表框, esc);
+    EXPECT_EQ(focused(), C::战斗编辑框);
+}
+
+// A menu whose items share a letter cannot be used from the keyboard: the letter only
+// moves between them.
+TEST_F(UiTest, TheItemsOfEachMenuHaveLettersOfTheirOwn) {
+    std::map<MenuId, std::set<char>> letters;
+    for (const MenuItem& item : game.ui.menus()) {
+        const auto at = item.caption.find("(&");
+        if (at == std::string::npos) continue;
+        const char letter = static_cast<char>(std::toupper(item.caption[at + 2]));
+        EXPECT_TRUE(letters[item.parent].insert(letter).second) << item.caption;
+    }
 }
 
 TEST_F(UiTest, OnlyRowsThatAreThereCanBeChosen) {

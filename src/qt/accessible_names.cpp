@@ -17,6 +17,9 @@ struct Naming {
     const char* description;
 };
 
+// The boxes are focused again after every dialog and panel: their keys are on the status
+// line and said on request (F11), not read each time.
+constexpr const char* key_help = "F11按键提示";
 constexpr const char* read_by_line = "上下方向键逐行阅读。";
 constexpr const char* list_keys = "上下方向键选择，Tab键切换到说明和按钮，Esc键返回。";
 constexpr const char* info_keys = "上下方向键逐行阅读，Esc键返回。";
@@ -24,13 +27,9 @@ constexpr const char* info_keys = "上下方向键逐行阅读，Esc键返回。
 // clang-format off
 // control        name            the keys that act there (besides reading line by line)
 constexpr std::array namings{
-    Naming{C::文字编辑框, "场景",
-           "输入字母行动：f东，s西，c南，e北，x下，w上，g跳跃，r跳上，v跳下，d动用前方之物；"
-           "F1至F5打开侧栏，F8剧情记录，F9重复上一句。"},
-    Naming{C::情节编辑框, "情节", "回车键下一页，退格键上一页，Esc键合上书页。"},
-    Naming{C::战斗编辑框, "战斗",
-           "数字1至6选择敌人，u、i、o、j、k、l出招，空格键让敌方行动，Esc键逃跑，"
-           "F1至F6打开侧栏。"},
+    Naming{C::文字编辑框, "场景", key_help},
+    Naming{C::情节编辑框, "情节", "回车下一页，退格上一页"},
+    Naming{C::战斗编辑框, "战斗", key_help},
     Naming{C::个人列表框, "个人信息", list_keys},
     Naming{C::个人编辑框, "个人信息说明", info_keys},
     Naming{C::物品列表框, "携带物品", list_keys},

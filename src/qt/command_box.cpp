@@ -3,6 +3,7 @@
 #include "text.h"
 #include "widget_events.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <cmath>
@@ -27,6 +28,36 @@ bool scrolls(const QKeyEvent& event) {
     default:
         return false;
     }
+}
+
+// What a screen reader would hear of a text put in: the old text taken out, the new one
+// put in, the caret moved. Readers speak these of the box in focus, so the replaced
+// page came out as a run of blanks and then once more as the game's line.
+bool tells_of_text(QAccessible::Event kind) {
+    switch (kind) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QObject* quiet_box = nullptr;
+QAccessible::UpdateHandler passed_on = nullptr;
+
+// Keeps the text events of `quiet_box` from the screen reader and passes every other on
+// as it would have gone.
+void quiet_text_events(QAccessibleEvent* event) {
+    if (event->object() == quiet_box && tells_of_text(event->type())) return;
+    QAccessible::installUpdateHandler(passed_on);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(quiet_text_events);
 }
 
 bool is_tab(const QKeyEvent& event) {
@@ -58,9 +89,16 @@ void CommandBox::show_text(std::string_view content) {
     // Setting the same text again would scroll the box back to its top.
     if (content == shown_) return;
     shown_ = content;
+    quiet_box = this;
+    passed_on = QAccessible::installUpdateHandler(quiet_text_events);
     setPlainText(display_text(content));
-    // Reading starts at the top of what is new.
-    moveCursor(QTextCursor::Start);
+    // Reading starts at the top of what is new, or on the line that matters most.
+    QTextCursor caret(document());
+    caret.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, reading_line_);
+    setTextCursor(caret);
+    ensureCursorVisible();
+    QAccessible::installUpdateHandler(passed_on);
+    quiet_box = nullptr;
 }
 
 int CommandBox::content_height() const {

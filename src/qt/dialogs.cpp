@@ -4,8 +4,10 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <climits>
 
 namespace lanyu::qt {
@@ -78,6 +80,14 @@ std::optional<std::string> show_input_box(QWidget* parent, const QString& prompt
     }
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    // The field is named by the question, so a reader says what to type before what the
+    // field holds.
+    QString question = prompt.simplified();
+    if (kind == InputKind::integer) {
+        if (auto* field = dialog.findChild<QSpinBox*>()) field->setAccessibleName(question);
+    } else if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setAccessibleName(question);
+    }
     dialog.setOkButtonText(ok_text);
     dialog.setCancelButtonText(cancel_text);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -91,10 +101,11 @@ std::optional<std::string> show_file_dialog(QWidget* parent, const FileDialogReq
     QFileDialog dialog(parent, to_qstring(request.title), to_qstring(request.folder),
                        qt_file_filter(request.filter));
     if (!request.file_name.empty()) dialog.selectFile(to_qstring(request.file_name));
+    // A name typed without its extension means the file with it, to save and to load.
+    dialog.setDefaultSuffix(extension);
     if (request.kind == FileDialogKind::save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(extension);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

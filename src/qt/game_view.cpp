@@ -127,9 +127,14 @@ void GameView::build_control(const Control& control) {
     QWidget* parent = &window(control.window).client();
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case ControlKind::edit_box:
-        widget = new CommandBox(control.id, *this, parent);
+    case ControlKind::edit_box: {
+        auto* box = new CommandBox(control.id, *this, parent);
+        // In a fight the line that matters on coming back is whose turn it is, under the
+        // last blow's message.
+        if (control.id == ControlId::战斗编辑框) box->set_reading_line(1);
+        widget = box;
         break;
+    }
     case ControlKind::number_box:
         widget = new NumberBox(control.id, *this, parent);
         break;

@@ -121,7 +121,13 @@ void GameView::show_focus() {
         }
         if (!target) {
             // The window itself has the focus. Like any window it keeps the control it
-            // last had focused, as long as that control can still take keys.
+            // last had focused, as long as that control can still take keys. Before a
+            // game, what a listener hears first is how to begin one.
+            if (focus.window == WindowId::MainWindow)
+                focus_window.client().setAccessibleName(
+                    game_.state.hero.level > 0
+                        ? QStringLiteral("岚域")
+                        : QStringLiteral("按Alt加F打开文件菜单，选进入新游戏开始"));
             const ControlId last = control_of(focus_window.focusWidget());
             if (last == ControlId::none || !game_.ui.accepts_input(last))
                 focus_window.client().setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include "text.h"
+#include "ui/focus.h"
 #include "widget_events.h"
 
 #include <QKeyEvent>
@@ -26,6 +27,9 @@ void ListBox::show_rows(const std::vector<ListRow>& rows, int selected) {
             auto* shown = new QListWidgetItem(to_qstring(row.text), this);
             // A row too long for a narrow list is read whole here.
             shown->setToolTip(shown->text());
+            // A side list's first row heads its columns; a panel opens on it.
+            if (is_panel_control(id_) && count() == 1)
+                shown->setData(Qt::AccessibleTextRole, QStringLiteral("标题：") + shown->text());
         }
     }
     selected_ = selected >= 0 && selected < count() ? selected : -1;

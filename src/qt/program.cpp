@@ -2,9 +2,11 @@
 
 #include "data_folder.h"
 #include "icon.h"
+#include "key_help.h"
 #include "text.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -49,12 +51,15 @@ Program::Program()
       view_(game_, game_icon(data_folder_)) {
     QApplication::setWindowIcon(view_.window(WindowId::MainWindow).windowIcon());
     host_.on_dialog([this] { return view_.prepare_dialog(); });
+    host_.on_chapter_count([this] { return game_.state.chapter_count; });
     host_.documents().set_anchor(&view_.window(WindowId::MainWindow));
     announcer_ = std::make_unique<Announcer>(view_.window(WindowId::MainWindow).client());
     host_.on_announce([this](std::string_view line) { announcer_->add(to_qstring(line)); });
     story_log_ = std::make_unique<StoryLogWindow>(
         game_.speech.log(), *announcer_, *view_.action(MenuId::帮助)->menu(),
         [this](KeyPress key) { view_.listening_key(key); });
+    add_key_help(*view_.action(MenuId::帮助)->menu(), *announcer_,
+                 [this] { return view_.status_label().text(); });
     view_options_ = std::make_unique<ViewOptions>(view_, *view_.action(MenuId::设置)->menu());
     view_.on_game_over([this] {
         audio_.wait_for_sound(std::chrono::milliseconds(2000));

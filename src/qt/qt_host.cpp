@@ -1,6 +1,7 @@
 #include "qt_host.h"
 
 #include "dialogs.h"
+#include "save_list_dialog.h"
 #include "text.h"
 
 #include <QStandardPaths>
@@ -46,7 +47,15 @@ std::optional<std::string> QtHost::input_box(std::string_view prompt, std::strin
 }
 
 std::optional<std::string> QtHost::file_dialog(const FileDialogRequest& request) {
-    auto chosen = show_file_dialog(dialog_parent(), request);
+    QWidget* parent = dialog_parent();
+    std::optional<std::string> chosen;
+    if (request.kind == FileDialogKind::open) {
+        const int chapters = chapter_count_ ? chapter_count_() : 0;
+        chosen = choose_save(parent, request,
+                             list_saves({request.folder, save_folder_.first()}, chapters));
+    } else {
+        chosen = show_file_dialog(parent, request);
+    }
     if (chosen) save_folder_.chosen(*chosen);
     return chosen;
 }

@@ -24,6 +24,9 @@ public:
     // Called before each dialog: brings the windows up to date and names the window
     // the dialog belongs to.
     void on_dialog(std::function<QWidget*()> prepare) { prepare_dialog_ = std::move(prepare); }
+    // How many chapters the game has, which a save must be within to be listed as one
+    // the game can load.
+    void on_chapter_count(std::function<int()> count) { chapter_count_ = std::move(count); }
     // Where the game's spoken lines go (the announcer of the main window).
     void on_announce(std::function<void(std::string_view)> speak) { speak_ = std::move(speak); }
 
@@ -31,6 +34,8 @@ public:
                               MessageButtons buttons) override;
     std::optional<std::string> input_box(std::string_view prompt, std::string_view title,
                                          std::string_view initial, InputKind kind) override;
+    // Loading first offers the saves in the save folder (and the player's own folder, where
+    // the game saves by itself), then the standard dialog for any other file.
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     void play_sound(std::string_view name, SoundRepeat repeat) override;
     void play_music(std::string_view name) override;
@@ -53,6 +58,7 @@ private:
     SaveFolder save_folder_;
     std::function<QWidget*()> prepare_dialog_;
     std::function<void(std::string_view)> speak_;
+    std::function<int()> chapter_count_;
 };
 
 } // namespace lanyu::qt

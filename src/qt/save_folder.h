@@ -16,6 +16,8 @@ public:
 
     // The folder last used while it still exists, else the first folder.
     std::filesystem::path folder() const;
+    // The player's own data folder for the game.
+    const std::filesystem::path& first() const { return first_; }
     // A file was chosen in a save dialog: its folder is the one to open next time.
     void chosen(const std::filesystem::path& file);
 

@@ -127,6 +127,8 @@ void CursesScreen::show(const Frame& frame) {
     if (frame.page) {
         for (std::size_t row = 0; row < frame.page->size() && row < height; ++row)
             put(static_cast<int>(row), (*frame.page)[row]);
+        if (frame.page_cursor < std::min(frame.page->size(), height))
+            cursor_row = static_cast<int>(frame.page_cursor);
     } else {
         const auto& rows = layout_.rows();
         for (std::size_t row = 0; row < height && view.top + row < rows.size(); ++row)

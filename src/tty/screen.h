@@ -26,6 +26,8 @@ struct Frame {
     std::optional<std::size_t> caret;
     // A page of a help document shown in place of the transcript, already in rows.
     const std::vector<std::string>* page = nullptr;
+    // The row of the page the cursor rests on: its top, or a log's newest line.
+    std::size_t page_cursor = 0;
     // Counts the questions asked: a plain stream writes a question's words once.
     unsigned question = 0;
 };

@@ -4,6 +4,7 @@
 #include "ui/status_line.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace lanyu::tty {
@@ -111,7 +112,7 @@ void Session::settle() {
     while (!documents_.empty() && game_.running() && !hung_up_) {
         auto [title, text] = std::move(documents_.front());
         documents_.erase(documents_.begin());
-        page(title, text);
+        page(title, split_lines(text), Paging{});
     }
     show();
 }
@@ -122,6 +123,7 @@ Frame Session::frame() const {
     shown.question = questions_;
     if (page_) {
         shown.page = page_;
+        shown.page_cursor = page_cursor_;
         shown.status = page_status_;
         return shown;
     }
@@ -217,6 +219,10 @@ void Session::on_key(const TermKey& key) {
     const WindowId window = focus.window == WindowId::none ? WindowId::MainWindow : focus.window;
     if (key.name == Name::function && key.number == 10 && key.plain()) {
         open_menu(window, MenuId::none);
+        return;
+    }
+    if (key.name == Name::function && key.number >= 7 && key.number <= 9 && key.plain()) {
+        listening_key(window, KeyPress{key::function(key.number), no_modifier});
         return;
     }
     // A menu's shortcut wins over the control, as in the window.
@@ -584,22 +590,41 @@ void Session::document(std::string title, std::string text) {
 }
 
 void Session::open_menu(WindowId window, MenuId parent) {
+    // A row of a menu: one of the game's, or one of the terminal's own that the window
+    // has as well (where-am-I, the story log and the repeat key, in 帮助).
+    struct Row {
+        std::string caption; // & before its letter
+        std::optional<KeyPress> shortcut;
+        MenuId id = MenuId::none;
+        std::function<void()> act; // for the terminal's own
+    };
     for (;;) {
-        std::vector<const MenuItem*> items;
+        std::vector<Row> items;
         for (const MenuItem& item : game_.ui.menus())
-            if (item.window == window && item.parent == parent) items.push_back(&item);
+            if (item.window == window && item.parent == parent)
+                items.push_back({item.caption, item.shortcut, item.id, {}});
+        if (parent == MenuId::帮助)
+            for (const auto& [caption, number] :
+                 {std::pair{"我在哪里(&W)", 7}, {"剧情记录(&L)", 8}, {"重复上一句(&R)", 9}}) {
+                const KeyPress key{key::function(number), no_modifier};
+                items.push_back({caption, key, MenuId::none,
+                                 [this, window, key] { listening_key(window, key); }});
+            }
         if (items.empty()) return;
+        auto enabled = [&](const Row& row) {
+            return row.id == MenuId::none || game_.ui.menu_accepts_input(row.id);
+        };
         // The menu as numbered rows, each with its letter, its shortcut, its switch.
         transcript_.begin_block();
         transcript_.add(parent == MenuId::none
                             ? "菜单："
                             : Transcriber::caption_text(game_.ui.menu(parent).caption) + "：");
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const MenuItem& item = *items[i];
+            const Row& item = items[i];
             std::string row = std::to_string(i + 1) + " " + Transcriber::caption_text(item.caption);
             if (item.shortcut) row += "　" + key_text(*item.shortcut);
-            if (item.checked) row += "　√";
-            if (!game_.ui.menu_accepts_input(item.id)) row += "（不可用）";
+            if (item.id != MenuId::none && game_.ui.menu(item.id).checked) row += "　√";
+            if (!enabled(item)) row += "（不可用）";
             transcript_.add(std::move(row));
         }
         Question question;
@@ -608,23 +633,28 @@ void Session::open_menu(WindowId window, MenuId parent) {
         question.keys = "数字或字母选择　Esc 返回";
         if (ask(question) != Reply::accepted || question.field.empty()) return;
         const char32_t pick = question.field.front();
-        const MenuItem* chosen = nullptr;
+        const Row* chosen = nullptr;
         if (pick >= U'1' && pick <= U'9' && static_cast<std::size_t>(pick - U'0') <= items.size())
-            chosen = items[pick - U'1'];
+            chosen = &items[pick - U'1'];
         const char32_t letter = pick >= U'a' && pick <= U'z' ? pick - U'a' + U'A' : pick;
-        for (const MenuItem* item : items)
-            if (!chosen && letter < 0x80 && game_.ui.menu_accepts_input(item->id) &&
-                mnemonic_letter(item->caption) == static_cast<char>(letter))
-                chosen = item;
+        for (const Row& item : items)
+            if (!chosen && letter < 0x80 && enabled(item) &&
+                mnemonic_letter(item.caption) == static_cast<char>(letter))
+                chosen = &item;
         if (!chosen) continue;
-        const bool has_children =
-            std::any_of(game_.ui.menus().begin(), game_.ui.menus().end(),
-                        [&](const MenuItem& item) { return item.parent == chosen->id; });
-        if (has_children) {
-            parent = chosen->id;
-            continue;
+        if (chosen->act) {
+            const auto act = chosen->act;
+            act();
+            return;
         }
         const MenuId item = chosen->id;
+        const bool has_children =
+            std::any_of(game_.ui.menus().begin(), game_.ui.menus().end(),
+                        [&](const MenuItem& each) { return each.parent == item; });
+        if (has_children) {
+            parent = item;
+            continue;
+        }
         if (!game_.ui.menu_accepts_input(item)) {
             transcript_.begin_block();
             transcript_.add(Transcriber::caption_text(chosen->caption) + "现在不可用。");
@@ -636,34 +666,70 @@ void Session::open_menu(WindowId window, MenuId parent) {
     }
 }
 
-void Session::page(const std::string& title, const std::string& text) {
-    const std::vector<std::string> lines = split_lines(text);
+void Session::listening_key(WindowId window, KeyPress key) {
+    // F8 is the terminal's: the story log paged. F7 and F9 are the game's, in any window.
+    if (key == KeyPress{key::function(8), no_modifier}) {
+        const StoryLog& log = game_.speech.log();
+        std::vector<std::string> lines;
+        for (std::size_t line = log.first(); line < log.end(); ++line)
+            lines.push_back(log.line(line));
+        if (lines.empty()) lines.emplace_back("还没有剧情记录。");
+        page("剧情记录", lines, Paging{false, true});
+        return;
+    }
+    event([&] { game_.shortcut(window, key); });
+}
+
+void Session::page(const std::string& title, const std::vector<std::string>& lines, Paging how) {
     std::size_t first = 0; // the first line of the page shown, kept across a resize
+    bool at_end = how.from_end;
+    bool newest = false; // the cursor on the newest line, until the player moves
     int relaid = 0;
     std::vector<std::string> rows;
     const std::vector<std::string>* outer = page_;
     page_ = &rows;
+    std::u32string query;             // what was searched for last
+    std::optional<std::size_t> found; // the line it was found at
+    std::string notice;               // a word on the search, shown until the next key
     for (;;) {
-        // The page from `first` on, in rows of the screen's width.
+        // The page from `first` on, in rows of the screen's width, each with the line it
+        // belongs to (a document's paragraph); a stream is not wrapped.
         const int width = screen_.text_width();
         const auto height = static_cast<std::size_t>(std::max(screen_.text_height(), 1));
-        // Rows, each with the line its paragraph starts at; a stream is not wrapped.
         std::vector<std::pair<std::size_t, std::string>> laid;
-        if (width > 0) {
+        if (width > 0 && how.reflowed) {
             laid = reflow(lines, width);
         } else {
-            for (std::size_t line = 0; line < lines.size(); ++line)
-                laid.emplace_back(line, lines[line]);
+            for (std::size_t line = 0; line < lines.size(); ++line) {
+                if (width <= 0) {
+                    laid.emplace_back(line, lines[line]);
+                    continue;
+                }
+                for (std::string& row : wrap(lines[line], width))
+                    laid.emplace_back(line, std::move(row));
+            }
+        }
+        if (at_end && !laid.empty()) {
+            first = laid[laid.size() > height ? laid.size() - height : 0].first;
+            at_end = false;
+            newest = how.from_end;
         }
         std::size_t start = 0;
         while (start < laid.size() && laid[start].first < first) ++start;
         const std::size_t pages = std::max<std::size_t>((laid.size() + height - 1) / height, 1);
         const std::size_t number = std::min(start / height + 1, pages);
         rows.clear();
-        for (std::size_t i = start; i < laid.size() && rows.size() < height; ++i)
+        page_cursor_ = 0;
+        for (std::size_t i = start; i < laid.size() && rows.size() < height; ++i) {
+            // A log opened at its end has the cursor on its newest line.
+            if (newest && laid[i].first == laid.back().first && rows.size() > 0 &&
+                laid[i - 1].first != laid[i].first)
+                page_cursor_ = rows.size();
             rows.push_back(laid[i].second);
-        page_status_ = title + "　第" + std::to_string(number) + "/" + std::to_string(pages) +
-                       "页　Space 下页　b 上页　Esc 关闭";
+        }
+        page_status_ = (notice.empty() ? "" : notice + "　") + title + "　第" +
+                       std::to_string(number) + "/" + std::to_string(pages) +
+                       "页　Space 下页　b 上页　/ 查找　Esc 关闭";
         ++questions_;
         show();
         // The status line may take another row than before: lay the page out again.
@@ -677,12 +743,67 @@ void Session::page(const std::string& title, const std::string& text) {
         }
         if (input.kind == Input::Kind::interrupt) break;
         if (input.kind != Input::Kind::key) continue;
+        notice.clear();
+        newest = false;
         const TermKey& key = input.key;
         const char32_t ch = key.name == Name::character ? half_width(key.ch) : 0;
         const bool forward = key.name == Name::page_down || key.name == Name::enter ||
                              key.name == Name::down || ch == U' ';
         const bool back = key.name == Name::page_up || key.name == Name::up || ch == U'b';
         if (key.name == Name::escape || ch == U'q') break;
+        if (ch == U'/' || (ch == U'n' && !query.empty())) {
+            if (ch == U'/') {
+                Question question;
+                question.kind = Question::Kind::text;
+                question.label = "查找：";
+                question.keys = ok_cancel_keys;
+                question.field = query;
+                question.caret = query.size();
+                question.selected = !query.empty();
+                if (ask(question) != Reply::accepted || question.field.empty()) continue;
+                query = question.field;
+                found.reset();
+            }
+            // A document is searched from its start on, a log from its newest line back;
+            // n goes on from the one found. A paragraph is searched whole, across the
+            // lines it was written in.
+            std::vector<std::size_t> starts; // the line each paragraph starts at
+            for (const auto& [line, row] : laid)
+                if (starts.empty() || starts.back() != line) starts.push_back(line);
+            const std::string wanted = to_utf8(query);
+            auto matches = [&](std::size_t paragraph) {
+                const std::size_t end =
+                    paragraph + 1 < starts.size() ? starts[paragraph + 1] : lines.size();
+                std::string text;
+                for (std::size_t line = starts[paragraph]; line < end; ++line)
+                    text += without_indent(lines[line]);
+                return text.find(wanted) != std::string::npos;
+            };
+            const std::size_t here = static_cast<std::size_t>(
+                std::find(starts.begin(), starts.end(), found.value_or(lines.size())) -
+                starts.begin());
+            std::optional<std::size_t> next;
+            if (how.from_end) {
+                for (std::size_t paragraph = found ? here : starts.size(); paragraph-- > 0;)
+                    if (matches(paragraph)) {
+                        next = starts[paragraph];
+                        break;
+                    }
+            } else {
+                for (std::size_t paragraph = found ? here + 1 : 0; paragraph < starts.size();
+                     ++paragraph)
+                    if (matches(paragraph)) {
+                        next = starts[paragraph];
+                        break;
+                    }
+            }
+            if (next) {
+                found = first = *next;
+            } else {
+                notice = (found ? "再没有“" : "没有找到“") + wanted + "”";
+            }
+            continue;
+        }
         std::size_t target = start;
         if (forward) {
             if (start + rows.size() >= laid.size()) break; // past the last page: closed
@@ -691,6 +812,9 @@ void Session::page(const std::string& title, const std::string& text) {
             target = start > height ? start - height : 0;
         } else if (key.name == Name::home) {
             target = 0;
+        } else if (key.name == Name::end) {
+            at_end = true;
+            continue;
         } else {
             continue;
         }
@@ -698,6 +822,7 @@ void Session::page(const std::string& title, const std::string& text) {
         // A page that starts inside a long line starts at that line.
     }
     page_ = outer;
+    page_cursor_ = 0;
     transcript_.begin_block();
     transcript_.add(title + "已关闭。");
     show();

@@ -75,7 +75,16 @@ private:
     Reply ask(Question& question);
     bool edit(Question& question, const TermKey& key);
     void open_menu(WindowId window, MenuId parent);
-    void page(const std::string& title, const std::string& text);
+    // F7 where-am-I, F8 the story log, F9 the last line again: from any window.
+    void listening_key(WindowId window, KeyPress key);
+    // Pages lines in place of the transcript until closed: Space and b turn the pages,
+    // / searches and n searches on. A document's paragraphs are reflowed to the width
+    // and it opens at its start; a log opens at its newest page and is searched back.
+    struct Paging {
+        bool reflowed = true;
+        bool from_end = false;
+    };
+    void page(const std::string& title, const std::vector<std::string>& lines, Paging how);
 
     void sync_timers();
     std::optional<Clock::time_point> next_tick() const;
@@ -96,6 +105,7 @@ private:
     bool number_selected_ = false;
     const std::vector<std::string>* page_ = nullptr;
     std::string page_status_;
+    std::size_t page_cursor_ = 0;
 
     std::array<int, timer_count> periods_{};
     std::array<std::optional<Clock::time_point>, timer_count> due_{};

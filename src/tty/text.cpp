@@ -166,18 +166,11 @@ std::string spaces(int columns) {
     return out;
 }
 
-std::string_view without_leading_spaces(std::string_view text) {
-    for (;;) {
-        if (text.starts_with(' '))
-            text.remove_prefix(1);
-        else if (text.starts_with("　"))
-            text.remove_prefix(std::string_view("　").size());
-        else
-            return text;
-    }
-}
-
 } // namespace
+
+std::string_view without_indent(std::string_view line) {
+    return indented(line).text;
+}
 
 std::vector<std::pair<std::size_t, std::string>> reflow(const std::vector<std::string>& lines,
                                                         int width) {
@@ -253,7 +246,7 @@ std::vector<std::pair<std::size_t, std::string>> reflow(const std::vector<std::s
                 break;
             }
             rest.remove_prefix(row.size());
-            rest = without_leading_spaces(rest);
+            rest = without_indent(rest);
             std::string_view shown = row;
             while (shown.ends_with("　")) shown.remove_suffix(std::string_view("　").size());
             rows.emplace_back(paragraph.line, spaces(margin) + std::string(shown));

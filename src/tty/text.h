@@ -37,6 +37,9 @@ std::vector<std::string> wrap(std::string_view line, int width);
 std::vector<std::pair<std::size_t, std::string>> reflow(const std::vector<std::string>& lines,
                                                         int width);
 
+// A line without the spaces and ideographic spaces it is indented with.
+std::string_view without_indent(std::string_view line);
+
 // A game text at its line breaks ("\r\n", and a lone "\n" or "\r"); tabs become spaces
 // and other controls are dropped.
 std::vector<std::string> split_lines(std::string_view text);

@@ -8,6 +8,9 @@ opening of a new game with real key presses:
   ends on the plot box;
 - a step typed into the scene box shows a notification-role object that carries the
   new place's name, within 2 s;
+- before a game the focus rests on an object named by how to begin one (Alt+F);
+- a step sends nothing of the scene box's text going or coming, nor a caret move: the
+  game's line alone says where the hero is;
 - Down in the scene box moves its caret (it can be read line by line);
 - the status line under the boxes is a status bar named 按键提示 whose item reads the
   keys of the moment when asked, while nothing of it that a reader would speak by itself
@@ -64,6 +67,8 @@ def on_event(event):
         note("renamed", event.source)
     elif kind.startswith("object:text-caret-moved"):
         note("caret", event.source, event.detail1)
+    elif kind.startswith("object:text-changed"):
+        note("text", event.source, event.detail1)
     elif kind.startswith("object:announcement"):
         note("announcement", event.source)
 
@@ -139,6 +144,12 @@ def play(program, log):
     if not main:
         fail("the main window 岚域 did not appear within %d s" % START_TIMEOUT)
         return
+    first = wait_for(0, lambda e: e[1] == "focus", 5)
+    if not first or "Alt加F" not in first[3]:
+        fail("the first focus does not say how to begin: " + describe([first] if first else []))
+    else:
+        print("first focus: %s" % first[3], flush=True)
+
     # 文件 → 进入新游戏, then 确定 in the creation window. A window that has just
     # appeared may not take keys yet: the menu is tried again a few times.
     creation = None
@@ -187,6 +198,11 @@ def play(program, log):
     else:
         fail("no notification with the new place 街道 within %.0f s of f: %s"
              % (STEP_TIMEOUT, describe(since(start))))
+    time.sleep(0.3)
+    told = [e for e in since(start) if e[1] in ("text", "caret") and e[3] == "场景"]
+    if told:
+        fail("the step's new scene text was sent to the reader besides the game's line: "
+             + describe(told))
 
     # The keys of the street are read from the status bar when asked; as they changed,
     # nothing of the status bar came that a reader speaks by itself: its item only

@@ -94,12 +94,14 @@ TEST(QtHost, AnIntegerInputBoxTakesDigitsOnlyAndReturnsText) {
     when_dialog_opens([](QWidget& dialog) {
         QSpinBox* spin = dialog.findChild<QSpinBox*>();
         ASSERT_NE(spin, nullptr);
+        // The reader names the field by the question, before the number it holds.
+        EXPECT_EQ(spin->accessibleName(), "输入1~6 买几个？");
         QLineEdit* line = spin->findChild<QLineEdit*>();
         line->selectAll();
         QTest::keyClicks(line, "4x2");
         button_labelled(dialog, "确定")->click();
     });
-    EXPECT_EQ(show_input_box(nullptr, "买几个？", "买入", "1", InputKind::integer), "42");
+    EXPECT_EQ(show_input_box(nullptr, "输入1~6\n买几个？", "买入", "1", InputKind::integer), "42");
 
     when_dialog_opens([](QWidget& dialog) { button_labelled(dialog, "取消")->click(); });
     EXPECT_EQ(show_input_box(nullptr, "买几个？", "买入", "1", InputKind::integer), std::nullopt);
@@ -108,6 +110,7 @@ TEST(QtHost, AnIntegerInputBoxTakesDigitsOnlyAndReturnsText) {
         // Chinese comes from the input method as committed text, here after the initial
         // text, which the box starts with selected.
         QLineEdit* line = dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(line->accessibleName(), "谜底？");
         QTest::keyClick(line, Qt::Key_End);
         QInputMethodEvent typed;
         typed.setCommitString("的");

@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "announcer.h"
 #include "game_view.h"
+#include "key_help.h"
 #include "settings.h"
 #include "story_log_window.h"
 #include "support/recording_host.h"
@@ -11,6 +12,7 @@
 #include "world/scene.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -48,6 +51,8 @@ protected:
         log = std::make_unique<StoryLogWindow>(game.speech.log(), *announcer,
                                                *view.action(MenuId::帮助)->menu(),
                                                [this](KeyPress key) { view.listening_key(key); });
+        add_key_help(*view.action(MenuId::帮助)->menu(), *announcer,
+                     [this] { return view.status_label().text(); });
         options = std::make_unique<ViewOptions>(view, *view.action(MenuId::设置)->menu());
         view.start();
         FormWindow& main = view.window(W::MainWindow);
@@ -93,7 +98,7 @@ TEST_F(ReaderTest, EveryControlOfEveryWindowHasAChineseNameAndTheLineIsANotifica
         "场景");
     EXPECT_EQ(view.widget(C::服用按钮)->accessibleName(), "服用");
     EXPECT_EQ(view.widget(C::服用按钮)->accessibleDescription(), "Alt加F");
-    EXPECT_TRUE(view.widget(C::战斗编辑框)->accessibleDescription().contains("空格"));
+    EXPECT_EQ(view.widget(C::战斗编辑框)->accessibleName(), "战斗");
     for (const Window& window : game.ui.windows())
         EXPECT_FALSE(view.window(window.id).windowTitle().isEmpty());
 
@@ -103,6 +108,69 @@ TEST_F(ReaderTest, EveryControlOfEveryWindowHasAChineseNameAndTheLineIsANotifica
     announcer->add("风云的家。可去东、西、北。");
     spoken();
     EXPECT_EQ(line->text(QAccessible::Name), "风云的家。可去东、西、北。");
+}
+
+// The boxes are focused again after every dialog and panel, and a reader reads their name
+// and description each time: their keys are on the status line and said on request.
+TEST_F(ReaderTest, TheBoxesAreNamedShortlyAndTheirKeysAreSaidOnRequest) {
+    for (ControlId box : {C::文字编辑框, C::情节编辑框, C::战斗编辑框}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view.widget(box));
+        EXPECT_LE(read->text(QAccessible::Name).size(), 2) << control_name(box);
+        EXPECT_LE(read->text(QAccessible::Description).size(), 12) << control_name(box);
+    }
+    explore("风云的家：\r\n东，街道");
+    QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F11);
+    spoken();
+    EXPECT_TRUE(view.status_label().text().contains("行走"));
+    EXPECT_EQ(announcer->last_spoken(), view.status_label().text());
+    EXPECT_EQ(game.ui.focus().control, C::文字编辑框) << "F11 reached the game";
+
+    // Every item of 帮助 has a letter of its own, the window's own items too.
+    QSet<QChar> letters;
+    for (QAction* item : view.action(MenuId::帮助)->menu()->actions()) {
+        const qsizetype at = item->text().indexOf(u'&');
+        if (at < 0) continue;
+        const QChar letter = item->text()[at + 1].toUpper();
+        EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
+        letters.insert(letter);
+    }
+    EXPECT_GE(letters.size(), 6);
+}
+
+// Before a game the focus rests on the window, named by how to begin one.
+TEST_F(ReaderTest, TheFirstFocusSaysHowToStart) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->accessibleName().contains("Alt加F"))
+        << focused->accessibleName().toStdString();
+}
+
+// A step, a page or a blow puts a new text in its box; the game says what is new. (That
+// the reader is sent nothing of the old text going and the new one coming is heard on the
+// accessibility bus, in the AT-SPI test.) The caret rests on the line that matters most:
+// In a fight it is whose turn it is, under the last blow's message.
+TEST_F(ReaderTest, TheCaretRestsOnTheLineThatMatters) {
+    game.ui.set_content(C::战斗编辑框,
+                        "风仙还没有激发此键！\r\n风云准备进攻！\r\n1、野狼：体力270");
+    game.ui.set_enabled(C::战斗编辑框, true);
+    view.sync();
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(view.widget(C::战斗编辑框))->textCursor().blockNumber(),
+              1);
+}
+
+// A panel opens on its list's first row, which heads the columns and is named so.
+TEST_F(ReaderTest, APanelsFirstRowIsNamedAsItsHeading) {
+    explore("风云的家：");
+    QTest::keyClick(view.widget(C::文字编辑框), Qt::Key_F2);
+    auto* list = static_cast<QListWidget*>(view.widget(C::物品列表框));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(),
+              "标题：" + list->item(0)->text());
+    if (list->count() > 1) {
+        EXPECT_FALSE(list->item(1)->data(Qt::AccessibleTextRole).isValid());
+    }
 }
 
 TEST_F(ReaderTest, LinesArrivingTogetherAreSpokenOnceEachInOrderAndNoneIsLost) {

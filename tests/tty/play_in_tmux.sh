@@ -141,6 +141,17 @@ play() {
     key f "药铺："
     cursor_at "药铺："
     key c "面向南；"
+    # Where am I, said again, and the story log with its newest line under the cursor.
+    key F7 "第一章，魔法师的诅咒。"
+    cursor_at "第一章，魔法师的诅咒。"
+    told=$(screen | grep -c "^第一章，魔法师的诅咒。")
+    key F9
+    cursor_at "第一章，魔法师的诅咒。"
+    [ "$(screen | grep -c "^第一章，魔法师的诅咒。")" -gt "$told" ] || fail "F9 said nothing again"
+    key F8 "剧情记录　第"
+    moment "the story log"
+    key Escape "剧情记录已关闭。"
+    cursor_at "剧情记录已关闭。"
     # The drugstore: the goods are numbered rows, 1 chooses the first, m buys it.
     key d "【药店】"
     cursor_at "【药店】"
@@ -154,6 +165,7 @@ play() {
     key C-s "文件名："
     t send-keys -t "$session" -l "tty$width"
     key Enter "保存完毕"
+    cursor_at "游戏记录保存完毕！"
     key Enter "e s c f 行走"
     made="$HOME/.local/share/lanyu/tty$width.gsav"
     [ -f "$made" ] || fail "no save in the player's folder"
@@ -175,6 +187,7 @@ play() {
     load_question
     t send-keys -t "$session" -l "$saves/chapter2-start"
     key Enter "坐标：X6；Y2；Z0。"
+    cursor_at "村路："
     key e
     key e "茶棚"
     key Escape

@@ -22,9 +22,21 @@ public:
     Frame last;
     int shows = 0;
 
+    // Each page shown: its first row, its status line, the row the cursor is on.
+    struct Page {
+        std::string first;
+        std::string status;
+        std::string at_cursor;
+    };
+    std::vector<Page> pages;
+
     void show(const Frame& frame) override {
         last = frame;
         ++shows;
+        if (!frame.page) return;
+        const auto& rows = *frame.page;
+        pages.push_back({rows.empty() ? "" : rows.front(), frame.status,
+                         frame.page_cursor < rows.size() ? rows[frame.page_cursor] : ""});
     }
     Input next(std::optional<Clock::time_point>) override {
         if (inputs.empty()) return Input{Input::Kind::hang_up, {}};
@@ -170,6 +182,82 @@ TEST(TtySession, TheShopsQuantityIsTypedOverTheOneItHeldAndALetterBuys) {
     // The gold left shows as the party list, always in the window's sight, shows it.
     EXPECT_EQ(played.count("人物总数：1；金币：1枚"), 1);
     EXPECT_EQ(played.game.state.item_catalog[1].quantity, 3);
+}
+
+TEST(TtySession, AHelpDocumentIsPagedAndSearched) {
+    Played played;
+    // 帮助 → 操作说明 from the menu, then a search, the next match, and a word not there.
+    played.screen.press(Name::function, 10);
+    played.screen.type(U"h1/");
+    played.screen.type(U"存档");
+    played.screen.press(Name::enter);
+    played.screen.type(U"n/");
+    played.screen.press(Name::backspace);
+    played.screen.type(U"没有这个词");
+    played.screen.press(Name::enter);
+    played.screen.press(Name::escape);
+    played.session.run();
+    const auto& pages = played.screen.pages;
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(pages.front().first, "岚域　操作说明");
+    EXPECT_NE(pages.front().status.find("操作说明　第1/"), std::string::npos)
+        << pages.front().status;
+    // Each match at the top of its page, the second further on than the first.
+    std::vector<std::string> tops;
+    for (const auto& page : pages)
+        if (page.first.find("存档") != std::string::npos &&
+            (tops.empty() || tops.back() != page.first))
+            tops.push_back(page.first);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_NE(tops[0], tops[1]);
+    EXPECT_EQ(pages.back().first, tops[1]); // a word not found leaves the page where it was
+    EXPECT_EQ(pages.back().status.rfind("没有找到“没有这个词”", 0), 0u) << pages.back().status;
+    EXPECT_EQ(played.count("操作说明已关闭。"), 1);
+
+    // Words the document broke across two lines are found in their paragraph.
+    Played across;
+    across.screen.press(Name::function, 10);
+    across.screen.type(U"h1/菜单里的《游戏攻略》");
+    across.screen.press(Name::enter);
+    across.screen.type(U"n");
+    across.session.run();
+    const auto& seen = across.screen.pages;
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[seen.size() - 2].first.rfind("《岚域》是一款", 0), 0u)
+        << seen[seen.size() - 2].first;
+    EXPECT_EQ(seen.back().status.rfind("再没有“菜单里的《游戏攻略》”", 0), 0u)
+        << seen.back().status;
+}
+
+TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
+    Played played;
+    played.new_game();
+    played.screen.press(Name::escape);
+    played.screen.type(U"e");
+    played.screen.press(Name::function, 7);
+    played.screen.press(Name::function, 9);
+    played.screen.press(Name::function, 2); // the item panel's list has the keys now
+    played.screen.press(Name::function, 7);
+    played.screen.press(Name::function, 8);
+    played.screen.type(U"/风云的家");
+    played.screen.press(Name::enter);
+    played.screen.press(Name::escape);
+    played.session.run();
+    // The where line once for F7, once again for F9, once for F7 from the panel.
+    const std::string where = "第一章，魔法师的诅咒。街道，X2，Y2，Z0，面向北。";
+    int told = 0;
+    for (const std::string& line : played.lines()) told += line.rfind(where, 0) == 0;
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(played.game.ui.focus().control, ControlId::物品列表框);
+    // The log opens on its newest line, and a search goes back to the line found.
+    const auto& pages = played.screen.pages;
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages.front().status.rfind("剧情记录　第", 0), 0u) << pages.front().status;
+    EXPECT_EQ(pages.front().at_cursor,
+              played.game.speech.log().line(played.game.speech.log().end() - 1));
+    EXPECT_EQ(pages.back().first.rfind("风云的家。", 0), 0u) << pages.back().first;
+    EXPECT_EQ(pages.back().at_cursor, pages.back().first);
+    EXPECT_EQ(played.count("剧情记录已关闭。"), 1);
 }
 
 TEST(TtySession, CtrlCAsksAsQuittingDoesAndEscapeKeepsTheGame) {

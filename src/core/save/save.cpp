@@ -28,8 +28,6 @@ namespace {
 
 using C = ControlId;
 
-// A real save is under a kilobyte; anything far larger is not one.
-constexpr std::size_t largest_save_file = 64 * 1024;
 constexpr std::size_t longest_save_line = 128;
 constexpr int packed_digits = 11;
 constexpr std::int64_t packed_lead = 10'000'000'000; // the leading 1 of every packed key
@@ -365,39 +363,42 @@ void restore_game(Game& game, const SaveLines& lines) {
         if (companion.level >= 1 && companion.hp >= 1) update_mood(companion);
 }
 
-// Whether the saved game is one that play can reach: a file whose check values are right
-// can still have been edited by someone who worked out how they are made. The game is
-// restored into a trial game of its own, which the running one never sees, and looked at
-// there: the hero's level within the game's limit, 体力 within its maximum, a weapon in
-// the weapon's hand and a shield on the shield's arm, both owned, companions only where
-// the chapter has people, a party as large as its members, and a square the hero can
-// stand on.
-bool reachable_in_play(const SaveLines& lines, int chapter_count) {
+// Whether the saved game is one that play can reach, and if so what a list of saves shows
+// of it: a file whose check values are right can still have been edited by someone who
+// worked out how they are made. The game is restored into a trial game of its own, which
+// the running one never sees, and looked at there: the hero's level within the game's
+// limit, 体力 within its maximum, a weapon in the weapon's hand and a shield on the
+// shield's arm, both owned, companions only where the chapter has people, a party as
+// large as its members, and a square the hero can stand on.
+std::optional<SaveSummary> reachable_in_play(const SaveLines& lines, int chapter_count) {
     QuietHost quiet;
     Game trial(quiet, 0);
     GameState& state = trial.state;
     state.chapter_count = chapter_count;
     restore_game(trial, lines);
     const Character& hero = state.hero;
-    if (hero.level < 1 || hero.level > state.max_level) return false;
-    if (hero.hp > hero.max_hp) return false;
+    if (hero.level < 1 || hero.level > state.max_level) return std::nullopt;
+    if (hero.hp > hero.max_hp) return std::nullopt;
     for (const auto& [held, kind] :
          {std::pair{hero.weapon, GearKind::weapon}, std::pair{hero.shield, GearKind::shield}}) {
         if (held == 0) continue;
         const GearDef& gear = state.gear_catalog[held];
-        if (gear.gear_kind != static_cast<int>(kind) || gear.level < 1) return false;
+        if (gear.gear_kind != static_cast<int>(kind) || gear.level < 1) return std::nullopt;
     }
     int joined = 0;
     for (const Character& companion : state.companions) {
         if (companion.level <= 0) continue;
         ++joined;
-        if (companion.name.empty() || companion.hp > companion.max_hp) return false;
+        if (companion.name.empty() || companion.hp > companion.max_hp) return std::nullopt;
     }
-    if (state.party_size != 1 + joined) return false;
+    if (state.party_size != 1 + joined) return std::nullopt;
+    SaveSummary summary{state.chapter, {}, hero.level, state.game_finished != 0};
     // A finished game begins the next chapter from its start, wherever it was saved.
-    if (state.game_finished != 0) return true;
+    if (summary.finished) return summary;
     const MapCell& square = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
-    return !square.name.empty() && square.block == 0;
+    if (square.name.empty() || square.block != 0) return std::nullopt;
+    summary.place = square.name;
+    return summary;
 }
 
 void place_with_area_music(Game& game) {
@@ -538,6 +539,12 @@ std::optional<SaveLines> read_save_file(std::string_view text) {
     if (ini_parse_string(terminated.c_str(), take_entry, &reading) != 0 || !reading.sound)
         return std::nullopt;
     return reading.lines;
+}
+
+std::optional<SaveSummary> summarize_save(std::string_view text, int chapter_count) {
+    const auto lines = read_save_file(text);
+    if (!lines || !verify_save_lines(*lines, chapter_count)) return std::nullopt;
+    return reachable_in_play(*lines, chapter_count);
 }
 
 bool verify_save_lines(const SaveLines& lines, int chapter_count) {

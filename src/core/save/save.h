@@ -9,6 +9,7 @@
 
 #include "util/table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,8 @@ struct GameState;
 inline constexpr int save_key_count = 50;
 inline constexpr int packed_key_count = 33;
 using SaveLines = Table<std::string, save_key_count>;
+// A real save is under a kilobyte; anything far larger is not one.
+inline constexpr std::size_t largest_save_file = 64 * 1024;
 
 // 保存游戏(&S): to the file of the last load or save, else as 另存游戏(&A).
 void save_game(Game& game);
@@ -47,6 +50,17 @@ Written write_save_file(Game& game, const std::filesystem::path& path, const Sav
 // shape (binary, over-long lines, other sections or keys, a key twice). A key that is
 // not there reads as empty.
 std::optional<SaveLines> read_save_file(std::string_view text);
+// What a list of saves shows of one file.
+struct SaveSummary {
+    int chapter = 0;
+    std::string place; // the name of the square the hero stands on; empty in a finished game
+    int hero_level = 0;
+    bool finished = false; // the last chapter was done: loading it begins the next one
+};
+// The summary of a save file's text, read only from a save that passes every check a load
+// makes; nothing for a file the game would refuse to load.
+std::optional<SaveSummary> summarize_save(std::string_view text, int chapter_count);
+
 // Whether the lines are a save the game wrote: every key in its form, both check
 // values right, and every number one the game can hold (the chapter one this program
 // has, unless the game was finished).

@@ -108,7 +108,22 @@ void battle_panel_key(Game& game, KeyPress key) {
 }
 
 void panel_key_down(Game& game, KeyPress key) {
-    if (key.code == key::escape && key.plain()) return_to_box(game);
+    GameState& state = game.state;
+    if (key.code == key::escape && key.plain()) {
+        return_to_box(game);
+        return;
+    }
+    // Another panel's key opens that panel in this one's place, as it would from the box.
+    const ControlId box = state.return_control;
+    const bool from_battle = box == C::战斗编辑框;
+    if (box != C::文字编辑框 && !from_battle) return;
+    if (from_battle && state.party_turn != 1) return;
+    const auto panel = panel_for_key(key, from_battle ? 6 : 5);
+    if (!panel || panel->list == state.focus_list_control) return;
+    if (state.focus_list_control != C::none) game.ui.set_enabled(state.focus_list_control, false);
+    if (state.focus_info_control != C::none) game.ui.set_enabled(state.focus_info_control, false);
+    open_panel(game, box, panel->list, panel->info,
+               from_battle ? PanelInfo::keep : PanelInfo::clear);
 }
 
 } // namespace lanyu

@@ -114,7 +114,7 @@ constexpr std::array<MenuForm, menu_count> menu_forms{{
   {M::全部不选,     M::高级设置, "全部不选 (&X)",        no_key,                     false,  true},
   {M::帮助,         M::none,     "帮助(&H)",             no_key,                     false,  true},
   {M::操作说明,     M::帮助,     "操作说明(&I)",         no_key,                     false,  true},
-  {M::游戏攻略,     M::帮助,     "游戏攻略(&I)",         no_key,                     false,  true},
+  {M::游戏攻略,     M::帮助,     "游戏攻略(&G)",         no_key,                     false,  true},
   {M::关于,         M::帮助,     "关于(&A)",             no_key,                     false,  true},
   {M::快捷键,       M::none,     "快捷键(&K)",           no_key,                     false,  true},
   {M::回到编辑框,   M::快捷键,   "回到编辑框(&H)",       {key::function(1), 0},      false,  true},

@@ -76,10 +76,10 @@ constexpr std::array treasures{TreasureRow{1,  "橱柜",   100, 0,    {{{3, 2}}}
                                TreasureRow{9,  "丹匣",   300, 0,    {{{16, 1}}},           0},
                                TreasureRow{10, "石室",   0,   2500, {},                    0}, // the disciple's scroll
                                TreasureRow{11, "金窟",   600, 0,    {},                    0},
-                               TreasureRow{12, "山洞",   0,   2000, {},                    0}, // sword moves on the wall
+                               TreasureRow{12, "山洞",   0,   3000, {},                    0}, // sword moves on the wall
                                TreasureRow{13, "丹匣",   0,   0,    {{{6, 2}, {5, 2}}},    0},
                                TreasureRow{14, "石匣",   0,   0,    {{{20, 1}, {23, 2}}},  0},
-                               TreasureRow{15, "离字层", 0,   2500, {},                    0}}; // the sword verse on the wall
+                               TreasureRow{15, "离字层", 0,   4500, {},                    0}}; // the sword verse on the wall
 // clang-format on
 
 } // namespace
