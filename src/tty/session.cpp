@@ -569,7 +569,8 @@ std::optional<std::string> Session::input(std::string_view prompt, std::string_v
 }
 
 std::optional<std::string> Session::file_name(const FileDialogRequest& request,
-                                              std::string_view folder) {
+                                              std::string_view folder,
+                                              const std::vector<std::string>& saves) {
     transcriber_.update();
     transcript_.begin_block();
     transcript_.add("【" + request.title + "】");
@@ -579,6 +580,19 @@ std::optional<std::string> Session::file_name(const FileDialogRequest& request,
     question.label = "文件名：";
     question.keys = ok_cancel_keys;
     question.field = to_u32(request.file_name);
+    if (request.kind == FileDialogKind::open) {
+        // The saves there, newest first, numbered; the newest stands chosen.
+        if (saves.empty()) {
+            transcript_.add("这里还没有游戏记录。输入文件名读取其他文件。");
+        } else {
+            transcript_.add("游戏记录，最新的在前：");
+            for (std::size_t i = 0; i < saves.size(); ++i)
+                transcript_.add(std::to_string(i + 1) + " " + saves[i]);
+            transcript_.add("输入编号读取，或输入其他文件的名字。");
+            question.label = "编号或文件名：";
+            question.field.assign(1, U'1');
+        }
+    }
     question.caret = question.field.size();
     question.selected = !question.field.empty();
     if (ask(question) != Reply::accepted || question.field.empty()) return std::nullopt;
@@ -710,7 +724,12 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
             }
         }
         if (at_end && !laid.empty()) {
-            first = laid[laid.size() > height ? laid.size() - height : 0].first;
+            // The last page ends with the last row: it starts at the first line that
+            // begins within the last `height` rows.
+            std::size_t from = laid.size() > height ? laid.size() - height : 0;
+            while (from > 0 && from < laid.size() && laid[from - 1].first == laid[from].first)
+                ++from;
+            first = laid[std::min(from, laid.size() - 1)].first;
             at_end = false;
             newest = how.from_end;
         }
@@ -733,8 +752,12 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
         ++questions_;
         show();
         // The status line may take another row than before: lay the page out again.
-        if (static_cast<std::size_t>(std::max(screen_.text_height(), 1)) != height && relaid++ < 2)
+        // A log still at its end stays there.
+        if (static_cast<std::size_t>(std::max(screen_.text_height(), 1)) != height &&
+            relaid++ < 2) {
+            at_end = newest;
             continue;
+        }
         relaid = 0;
         const Input input = screen_.next(std::nullopt);
         if (input.kind == Input::Kind::hang_up) {
@@ -742,7 +765,10 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
             break;
         }
         if (input.kind == Input::Kind::interrupt) break;
-        if (input.kind != Input::Kind::key) continue;
+        if (input.kind != Input::Kind::key) {
+            at_end = newest; // resized: the newest line stays in sight
+            continue;
+        }
         notice.clear();
         newest = false;
         const TermKey& key = input.key;

@@ -35,8 +35,12 @@ public:
     MessageAnswer message(std::string_view text, std::string_view title, MessageButtons buttons);
     std::optional<std::string> input(std::string_view prompt, std::string_view title,
                                      std::string_view initial, InputKind kind);
-    // A file name typed, with the folder it is taken in said first.
-    std::optional<std::string> file_name(const FileDialogRequest& request, std::string_view folder);
+    // A file name typed, with the folder it is taken in said first; where `saves` are
+    // offered (to load), they are numbered rows and a row's number may be typed instead.
+    std::optional<std::string> file_name(const FileDialogRequest& request, std::string_view folder,
+                                         const std::vector<std::string>& saves);
+    // The chapters this game has, which a save must be within to load.
+    int chapter_count() const { return game_.state.chapter_count; }
     void heard(std::string_view line) { heard_.emplace_back(line); }
     // A document is paged once the event that asked for it has ended.
     void document(std::string title, std::string text);

@@ -2,6 +2,7 @@
 
 #include "audio_player.h"
 #include "session.h"
+#include "text.h"
 #include "util/files.h"
 
 #include <cstdlib>
@@ -22,7 +23,7 @@ std::string document_title(std::string_view name) {
 TtyHost::TtyHost(std::filesystem::path program_folder, std::filesystem::path data_folder,
                  std::filesystem::path save_folder, audio::AudioPlayer* audio)
     : program_folder_(std::move(program_folder)), data_folder_(std::move(data_folder)),
-      save_folder_(std::move(save_folder)), audio_(audio) {
+      save_folder_(std::move(save_folder)), players_folder_(save_folder_), audio_(audio) {
 }
 
 MessageAnswer TtyHost::message_box(std::string_view text, std::string_view title,
@@ -56,14 +57,39 @@ std::filesystem::path TtyHost::resolve(std::string_view typed, const FileDialogR
     return with;
 }
 
+std::filesystem::path TtyHost::chosen(std::string_view typed, const std::vector<SaveEntry>& saves,
+                                      const FileDialogRequest& request,
+                                      const std::filesystem::path& folder) {
+    std::size_t number = 0;
+    const std::u32string text = to_u32(typed);
+    for (char32_t ch : text) {
+        ch = half_width(ch);
+        if (ch < U'0' || ch > U'9' || number > saves.size()) {
+            number = 0;
+            break;
+        }
+        number = number * 10 + static_cast<std::size_t>(ch - U'0');
+    }
+    if (number >= 1 && number <= saves.size()) return saves[number - 1].path;
+    return resolve(typed, request, folder);
+}
+
 std::optional<std::string> TtyHost::file_dialog(const FileDialogRequest& request) {
     const std::filesystem::path folder =
         request.folder.empty() ? save_folder_ : std::filesystem::path(request.folder);
-    auto typed = session_->file_name(request, folder.string());
+    // Loading offers the saves in the folder and in the player's own folder, where the
+    // game saves by itself.
+    std::vector<SaveEntry> saves;
+    std::vector<std::string> rows;
+    if (request.kind == FileDialogKind::open) {
+        saves = list_saves({folder, players_folder_}, session_->chapter_count());
+        for (const SaveEntry& save : saves) rows.push_back(spoken_save_row(save_row(save)));
+    }
+    auto typed = session_->file_name(request, folder.string(), rows);
     if (!typed) return std::nullopt;
-    const std::filesystem::path chosen = resolve(*typed, request, folder);
-    if (chosen.has_parent_path()) save_folder_ = chosen.parent_path();
-    return chosen.string();
+    const std::filesystem::path file = chosen(*typed, saves, request, folder);
+    if (file.has_parent_path()) save_folder_ = file.parent_path();
+    return file.string();
 }
 
 void TtyHost::play_sound(std::string_view name, SoundRepeat repeat) {

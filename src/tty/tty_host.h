@@ -3,8 +3,10 @@
 #pragma once
 
 #include "host.h"
+#include "save_list.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace lanyu::audio {
 class AudioPlayer;
@@ -40,11 +42,17 @@ public:
     // ("~/" is the home folder), and a save given the extension the dialog asks for.
     static std::filesystem::path resolve(std::string_view typed, const FileDialogRequest& request,
                                          const std::filesystem::path& folder);
+    // What was typed to load: the number of a save offered ("2", full-width or not), or
+    // else a file's name as `resolve` takes it.
+    static std::filesystem::path chosen(std::string_view typed, const std::vector<SaveEntry>& saves,
+                                        const FileDialogRequest& request,
+                                        const std::filesystem::path& folder);
 
 private:
     std::filesystem::path program_folder_;
     std::filesystem::path data_folder_;
     std::filesystem::path save_folder_;
+    std::filesystem::path players_folder_; // where the game saves by itself
     audio::AudioPlayer* audio_;
     Session* session_ = nullptr;
 };

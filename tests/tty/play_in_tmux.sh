@@ -103,8 +103,18 @@ load_question() {
     until screen | tail -1 | grep -qF "文件名："; do
         i=$((i + 1))
         [ $i -gt 50 ] && fail "no question for the file's name"
-        if screen | tail -2 | grep -qF "Esc 取消"; then key Enter; else sleep 0.1; fi
+        # The question whether to give up the game has its keys on the input line; the
+        # question for the file (its status line the same) must not be answered here.
+        if screen | tail -1 | grep -qxF "Enter 确定　Esc 取消"; then key Enter; else sleep 0.1; fi
     done
+}
+
+# The number of the save of that name in the list the question shows, typed over the one
+# that stands chosen.
+choose_save() {
+    number=$(screen | sed -n "s/^\([0-9][0-9]*\) $1，.*/\1/p" | head -1)
+    [ -n "$number" ] || fail "$1 is not in the list of saves"
+    t send-keys -t "$session" -l "$number"
 }
 
 play() {
@@ -149,7 +159,7 @@ play() {
     cursor_at "第一章，魔法师的诅咒。"
     [ "$(screen | grep -c "^第一章，魔法师的诅咒。")" -gt "$told" ] || fail "F9 said nothing again"
     key F8 "剧情记录　第"
-    moment "the story log"
+    cursor_at "面向南，前方是药店，过不去。" # the newest line the game said
     key Escape "剧情记录已关闭。"
     cursor_at "剧情记录已关闭。"
     # The drugstore: the goods are numbered rows, 1 chooses the first, m buys it.
@@ -227,10 +237,17 @@ play() {
         key M-f "2 继续以前的游戏"
         key c
         load_question
-        t send-keys -t "$session" -l "window$width"
+        choose_save "window$width.gsav"
         key Enter "坐标：X19；Y10；Z0。"
         cursor_at "小巷："
     fi
+    # Twice through the list in one run: the drugstore's save again, by its number.
+    key M-f "2 继续以前的游戏"
+    key c
+    load_question
+    choose_save "tty$width.gsav"
+    key Enter "坐标：X20；Y10；Z0。"
+    cursor_at "药铺："
     # Ctrl+C asks before the game ends.
     key C-c "是否真的要退出游戏?"
     cursor_at "提示：是否真的要退出游戏?"

@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace lanyu::tty {
 namespace {
@@ -45,7 +46,10 @@ public:
         return input;
     }
     int text_width() const override { return 40; }
-    int text_height() const override { return 20; }
+    // 24 rows less the input line and the status line, which wraps as a terminal's does.
+    int text_height() const override {
+        return 23 - static_cast<int>(wrap(last.status, text_width()).size());
+    }
 
     void type(std::u32string_view text, unsigned modifiers = no_modifier) {
         for (char32_t ch : text) {
@@ -233,7 +237,8 @@ TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
     Played played;
     played.new_game();
     played.screen.press(Name::escape);
-    played.screen.type(U"e");
+    // Back and forth until the log is longer than a page, then north to the street.
+    played.screen.type(U"ecececececececececececece");
     played.screen.press(Name::function, 7);
     played.screen.press(Name::function, 9);
     played.screen.press(Name::function, 2); // the item panel's list has the keys now
@@ -249,13 +254,14 @@ TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
     for (const std::string& line : played.lines()) told += line.rfind(where, 0) == 0;
     EXPECT_EQ(told, 3);
     EXPECT_EQ(played.game.ui.focus().control, ControlId::物品列表框);
-    // The log opens on its newest line, and a search goes back to the line found.
+    // The log, longer than a page, opens on its newest line, and a search goes back to the
+    // newest line that holds the words.
     const auto& pages = played.screen.pages;
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages.front().status.rfind("剧情记录　第", 0), 0u) << pages.front().status;
     EXPECT_EQ(pages.front().at_cursor,
               played.game.speech.log().line(played.game.speech.log().end() - 1));
-    EXPECT_EQ(pages.back().first.rfind("风云的家。", 0), 0u) << pages.back().first;
+    EXPECT_NE(pages.back().first.find("风云的家"), std::string::npos) << pages.back().first;
     EXPECT_EQ(pages.back().at_cursor, pages.back().first);
     EXPECT_EQ(played.count("剧情记录已关闭。"), 1);
 }
@@ -309,6 +315,76 @@ TEST(TtySession, TypedFileNamesAreTakenInTheSaveFolderWithTheSaveExtension) {
     FileDialogRequest open = save;
     open.kind = FileDialogKind::open;
     EXPECT_EQ(TtyHost::resolve("missing", open, folder), "/saves/missing.gsav");
+}
+
+TEST(TtySession, SavesAreLoadedFromTheirListTwiceInOneRun) {
+    // A folder of the test's own, so that the list holds only the saves made here.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lanyu-tty-list-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    FakeScreen screen;
+    TtyHost host{folder, LANYU_DATA_DIR, folder, nullptr};
+    Game game{host, 1};
+    Session session{game, screen};
+    host.attach(session);
+    // Saved at home, then a step north and saved again under another name.
+    screen.type(U"f", alt);
+    screen.type(U"no");
+    screen.press(Name::escape);
+    screen.type(U"s", ctrl);
+    screen.type(U"家");
+    screen.press(Name::enter);
+    screen.press(Name::enter);
+    screen.type(U"e");
+    screen.type(U"a", ctrl);
+    screen.type(U"街");
+    screen.press(Name::enter);
+    screen.press(Name::enter);
+    session.run();
+    const auto saves = list_saves({folder}, game.state.chapter_count);
+    ASSERT_EQ(saves.size(), 2u);
+    auto number = [&](std::string_view name) {
+        for (std::size_t i = 0; i < saves.size(); ++i)
+            if (saves[i].path.filename() == name) return std::to_string(i + 1);
+        return std::string("?");
+    };
+    // Each by its number: home first, then the street, in the same run.
+    for (const auto& [name, place] :
+         {std::pair{"家.gsav", "坐标：X2；Y1；Z0。"}, {"街.gsav", "坐标：X2；Y2；Z0。"}}) {
+        screen.type(U"f", alt);
+        screen.type(U"c");
+        screen.type(to_u32(number(name)));
+        screen.press(Name::enter);
+        session.run();
+        const Transcript& shown = session.transcript();
+        EXPECT_EQ(shown.line(shown.size() - 1), place) << name;
+    }
+    // The list was shown each time, newest first, a row a save.
+    int lists = 0;
+    for (std::size_t i = session.transcript().first_kept(); i < session.transcript().size(); ++i)
+        lists += session.transcript().line(i) == "游戏记录，最新的在前：";
+    EXPECT_EQ(lists, 2);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(TtySession, ASaveIsChosenByItsNumberOrAnyFileByItsName) {
+    FileDialogRequest open;
+    open.kind = FileDialogKind::open;
+    open.default_extension = "gsav";
+    const std::vector<SaveEntry> saves = {{"/saves/新.gsav", 2, {}}, {"/saves/旧.gsav", 1, {}}};
+    const struct {
+        std::string_view typed;
+        std::filesystem::path file;
+    } cases[] = {
+        {"1", "/saves/新.gsav"},       {"2", "/saves/旧.gsav"},
+        {"２", "/saves/旧.gsav"}, // typed full-width through an input method
+        {"3", "/folder/3.gsav"},  // no such row: a file of that name
+        {"0", "/folder/0.gsav"},       {"12", "/folder/12.gsav"},
+        {"旅途", "/folder/旅途.gsav"}, {"/else/where.gsav", "/else/where.gsav"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TtyHost::chosen(c.typed, saves, open, "/folder"), c.file) << c.typed;
 }
 
 TEST(TtyTranscript, TheNewestTextIsShownFromItsStartEvenWhenTallerThanTheScreen) {
