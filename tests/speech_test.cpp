@@ -77,9 +77,10 @@ TEST_F(SpeechTest, AStepSaysThePlaceWhatIsAheadAndTheWaysThatAreOpen) {
     stand(3, 4, 6, 1);
     host.said.clear();
     ASSERT_TRUE(type(U"f"));
-    // The cliff is ahead but locked, so it is no way to go; north is empty space.
+    // The cliff is ahead but locked, so it is no way to go; north is empty space. The house
+    // to the south is new beside the hero (the square he came from had the street there).
     ASSERT_EQ(host.said.size(), 1u);
-    EXPECT_EQ(host.said[0], "街道。前方是山崖。可去西、南。");
+    EXPECT_EQ(host.said[0], "街道。前方是山崖。南，民宅（门）。可去西、南。");
 }
 
 TEST_F(SpeechTest, AMoveThatFailsSaysWhy) {

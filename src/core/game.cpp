@@ -332,6 +332,7 @@ bool Game::focus_moved(ControlId control) {
     const EventScope scope(*this);
     if (!ui.accepts_input(control)) return false;
     focus_control(*this, control);
+    if (control == C::数量编辑框) say_quantity_room(*this);
     return true;
 }
 

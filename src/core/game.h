@@ -1,6 +1,7 @@
 // The game core: all state, all rules, and the events a front end reports to it.
 #pragma once
 
+#include "battle/fight_record.h"
 #include "host.h"
 #include "save/autosave.h"
 #include "state/game_state.h"
@@ -39,6 +40,8 @@ public:
     std::uint64_t skill_list_inputs = 0;
     // What the player hears; not part of the game state (never saved, never dumped).
     Speech speech;
+    // The gains of the fight under way, for the line that tells its victory.
+    FightRecord fight_record;
     // When the game next saves itself, and whether the last try failed.
     Autosave autosave;
 

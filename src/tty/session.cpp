@@ -727,7 +727,12 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
             }
         }
         if (at_end && !laid.empty()) {
-            first = laid[laid.size() > height ? laid.size() - height : 0].first;
+            // The last page ends with the last row: it starts at the first line that
+            // begins within the last `height` rows.
+            std::size_t from = laid.size() > height ? laid.size() - height : 0;
+            while (from > 0 && from < laid.size() && laid[from - 1].first == laid[from].first)
+                ++from;
+            first = laid[std::min(from, laid.size() - 1)].first;
             at_end = false;
             newest = how.from_end;
         }
@@ -750,8 +755,12 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
         ++questions_;
         show();
         // The status line may take another row than before: lay the page out again.
-        if (static_cast<std::size_t>(std::max(screen_.text_height(), 1)) != height && relaid++ < 2)
+        // A log still at its end stays there.
+        if (static_cast<std::size_t>(std::max(screen_.text_height(), 1)) != height &&
+            relaid++ < 2) {
+            at_end = newest;
             continue;
+        }
         relaid = 0;
         const Input input = screen_.next(std::nullopt);
         if (input.kind == Input::Kind::hang_up) {
@@ -759,7 +768,10 @@ void Session::page(const std::string& title, const std::vector<std::string>& lin
             break;
         }
         if (input.kind == Input::Kind::interrupt) break;
-        if (input.kind != Input::Kind::key) continue;
+        if (input.kind != Input::Kind::key) {
+            at_end = newest; // resized: the newest line stays in sight
+            continue;
+        }
         notice.clear();
         newest = false;
         const TermKey& key = input.key;

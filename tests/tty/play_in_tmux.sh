@@ -159,7 +159,7 @@ play() {
     cursor_at "第一章，魔法师的诅咒。"
     [ "$(screen | grep -c "^第一章，魔法师的诅咒。")" -gt "$told" ] || fail "F9 said nothing again"
     key F8 "剧情记录　第"
-    moment "the story log"
+    cursor_at "面向南，前方是药店，过不去。" # the newest line the game said
     key Escape "剧情记录已关闭。"
     cursor_at "剧情记录已关闭。"
     # The drugstore: the goods are numbered rows, 1 chooses the first, m buys it.

@@ -46,7 +46,10 @@ public:
         return input;
     }
     int text_width() const override { return 40; }
-    int text_height() const override { return 20; }
+    // 24 rows less the input line and the status line, which wraps as a terminal's does.
+    int text_height() const override {
+        return 23 - static_cast<int>(wrap(last.status, text_width()).size());
+    }
 
     void type(std::u32string_view text, unsigned modifiers = no_modifier) {
         for (char32_t ch : text) {
@@ -234,7 +237,8 @@ TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
     Played played;
     played.new_game();
     played.screen.press(Name::escape);
-    played.screen.type(U"e");
+    // Back and forth until the log is longer than a page, then north to the street.
+    played.screen.type(U"ecececececececececececece");
     played.screen.press(Name::function, 7);
     played.screen.press(Name::function, 9);
     played.screen.press(Name::function, 2); // the item panel's list has the keys now
@@ -250,13 +254,14 @@ TEST(TtySession, WhereAmIRepeatAndTheStoryLogAnswerFromEveryBox) {
     for (const std::string& line : played.lines()) told += line.rfind(where, 0) == 0;
     EXPECT_EQ(told, 3);
     EXPECT_EQ(played.game.ui.focus().control, ControlId::物品列表框);
-    // The log opens on its newest line, and a search goes back to the line found.
+    // The log, longer than a page, opens on its newest line, and a search goes back to the
+    // newest line that holds the words.
     const auto& pages = played.screen.pages;
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages.front().status.rfind("剧情记录　第", 0), 0u) << pages.front().status;
     EXPECT_EQ(pages.front().at_cursor,
               played.game.speech.log().line(played.game.speech.log().end() - 1));
-    EXPECT_EQ(pages.back().first.rfind("风云的家。", 0), 0u) << pages.back().first;
+    EXPECT_NE(pages.back().first.find("风云的家"), std::string::npos) << pages.back().first;
     EXPECT_EQ(pages.back().at_cursor, pages.back().first);
     EXPECT_EQ(played.count("剧情记录已关闭。"), 1);
 }

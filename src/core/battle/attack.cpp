@@ -84,17 +84,28 @@ void battle_key_typed(Game& game, char32_t typed) {
     GameState& state = game.state;
     const bool aims = typed >= U'1' && typed <= U'6';
     const bool strikes = battle_key_letters.find(typed) != std::u32string_view::npos;
+    if (!aims && !strikes) {
+        // Space has answered as a key already.
+        if (typed != U' ') say_battle_keys(game, "这个键");
+        return;
+    }
     if (state.party_turn != 1) {
         // The party's move is spent (a medicine, a key bound): say why nothing happens.
-        if (aims || strikes) refuse(game, "此刻轮到敌方出手，请按空格键。");
+        refuse(game, "此刻轮到敌方出手，请按空格键。");
         return;
     }
     Character& actor = state.battle_actor;
-    if (typed >= U'1' && typed <= U'6') {
+    if (aims) {
         const int slot = static_cast<int>(typed - U'0');
-        if (occupied(state.battle_enemies[slot])) {
+        const EnemyDef& enemy = state.battle_enemies[slot];
+        if (occupied(enemy)) {
             actor.target = slot;
             play_sound(game, "choose");
+            game.speech.say("面向" + std::to_string(slot) + "、" + enemy.name + "，体力" +
+                            std::to_string(enemy.hp) + "。");
+            game.speech.target_said(slot);
+        } else {
+            game.speech.say("第" + std::to_string(slot) + "位没有敌人。");
         }
     }
     acting_member(game).target = actor.target;
@@ -118,6 +129,17 @@ void battle_key_typed(Game& game, char32_t typed) {
     }
     draw_battle_box(game);
     if (goes_ahead) use_battle_skill(game, actor.target);
+}
+
+void say_battle_keys(Game& game, std::string_view key_name) {
+    const GameState& state = game.state;
+    if (state.party_turn != 1) {
+        game.speech.say(std::string(key_name) + "在战斗中没有用；此刻轮到敌方出手，请按空格键。");
+        return;
+    }
+    const std::string flight = state.battle_formation.story_battle > 0 ? "" : "，Esc逃跑";
+    game.speech.say(std::string(key_name) +
+                    "在战斗中没有用：1至6选敌，u、i、o、j、k、l出招，空格放弃进攻" + flight + "。");
 }
 
 void use_battle_skill(Game& game, int target) {
@@ -300,6 +322,8 @@ void check_enemy_defeat(Game& game, int slot) {
     const int gain = gap >= 5 ? level / 5 + 1 : (5 - gap) * (5 - gap) * (level / 5 + 1);
     Character& member = acting_member(game);
     member.exp += gain;
+    const int index = state.acting_companion;
+    if (index >= 0 && index <= companion_slots) game.fight_record.exp_gained[index] += gain;
     level_up_check(game, member);
 
     // A boss stays on the field: its fall ends the battle at once.

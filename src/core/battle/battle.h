@@ -45,6 +45,8 @@ bool occupied(const EnemyDef& enemy);
 // (panels, flight, Space).
 void battle_key_typed(Game& game, char32_t typed);
 void battle_key_down(Game& game, KeyPress key);
+// A key that does nothing in the battle box: the listener hears which keys do.
+void say_battle_keys(Game& game, std::string_view key_name);
 
 // The party's moves with the skill in skill_in_use, at the enemy in slot `target`.
 void use_battle_skill(Game& game, int target);

@@ -1,6 +1,7 @@
 // Starting a fight, the waiting values that decide whose turn it is, and the battle box.
 #include "battle/battle.h"
 #include "game.h"
+#include "state/catalogs.h"
 #include "ui/sound.h"
 #include "ui/windows.h"
 
@@ -69,6 +70,17 @@ void place_enemies(GameState& state, int formation) {
     }
 }
 
+// The party as the fight finds it, to tell what it won at the end.
+void record_party(Game& game) {
+    const GameState& state = game.state;
+    FightRecord& record = game.fight_record;
+    record.exp_gained.fill(0);
+    record.level_before[0] = state.hero.level;
+    for (int k = 1; k <= companion_slots; ++k) record.level_before[k] = state.companions[k].level;
+    record.hero_knew.assign(skill_slots + 1, false);
+    for (int i = 1; i <= skill_slots; ++i) record.hero_knew[i] = hero_knows(state, i);
+}
+
 } // namespace
 
 bool can_fight(const Character& member, bool is_hero) {
@@ -108,8 +120,11 @@ void start_encounter(Game& game, int formation) {
     // For the ear the first line also says who came.
     std::string foes;
     for (const EnemyDef& enemy : state.battle_enemies)
-        if (occupied(enemy)) foes += (foes.empty() ? "" : "、") + enemy.name;
+        if (occupied(enemy))
+            foes += (foes.empty() ? "" : "；") + std::to_string(enemy.slot) + "、" + enemy.name +
+                    "，体力" + std::to_string(enemy.hp);
     game.speech.battle_message("敌人出现：" + foes + "。" + hint);
+    record_party(game);
 
     state.return_window = WindowId::MainWindow;
     state.return_control = C::战斗编辑框;

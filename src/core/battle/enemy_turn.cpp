@@ -107,6 +107,8 @@ void battle_key_down(Game& game, KeyPress key) {
     if (!key.plain()) return;
     if (key.code == key::escape && state.party_turn == 1) {
         flee(game);
+    } else if (key.code == key::enter || key.code == key::backspace) {
+        say_battle_keys(game, key.code == key::enter ? "回车" : "退格键");
     } else if (key.code == key::space) {
         if (state.party_turn == 0 ||
             game.host.message_box("确定要放弃此次进攻机会，进入下一轮战斗吗？", "提示",
@@ -171,6 +173,9 @@ void flee_success(Game& game) {
     game.ui.set_enabled(C::战斗编辑框, false);
     game.ui.set_enabled(C::文字编辑框, true);
     focus_control(game, C::文字编辑框);
+    // Back on the square the party came from: say where, as a step would.
+    game.speech.say("逃跑成功，回到了" + place_line(state, PlaceDetail::always));
+    game.speech.place_said();
 }
 
 void enemy_turn(Game& game) {
@@ -376,6 +381,11 @@ void enemy_hit(Game& game, int slot, int skill_number, Character& target) {
                              "！" + skill.hit_message);
     wound_message(game, state.battle_actor.name, damage, hp_before, skill.poison, skill.busy,
                   state.battle_actor.voice);
+    // For the ear the blow ends with what the struck member has left, the number that
+    // decides whether to heal.
+    game.speech.battle_message(sentence(state.battle_lines[1]) + target.name + "体力" +
+                               std::to_string(std::max(target.hp, 0)) + "/" +
+                               std::to_string(target.max_hp) + "。");
     advance_waits(game);
     knock_out_check(game, target);
     if (state.battle_result == -1) return party_defeat(game);

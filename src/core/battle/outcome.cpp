@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "game.h"
 #include "party/lists.h"
+#include "state/catalogs.h"
 #include "story/growth.h"
 #include "story/plot.h"
 #include "ui/sound.h"
@@ -53,6 +54,36 @@ std::string guards_line(const GameState& state) {
     std::string names;
     for (const std::string& name : guards) names += (names.empty() ? "" : "、") + name;
     return names + "见" + boss->name + "倒下，无心恋战，四散逃走了。";
+}
+
+// The whole of a won fight in one line, whichever notices the rules showed on the way
+// (and in whatever order): the gold, what each member learned from it, the levels and
+// the hero's new skills.
+std::string victory_line(const Game& game) {
+    const GameState& state = game.state;
+    const FightRecord& record = game.fight_record;
+    std::string line = "战斗胜利，得到" + std::to_string(state.battle_formation.gold_total) +
+                       "枚金币，现有" + std::to_string(state.gold) + "枚。";
+    const auto member_line = [&](const Character& member, int index) {
+        const int gained = record.exp_gained[static_cast<std::size_t>(index)];
+        const int levels = member.level - record.level_before[static_cast<std::size_t>(index)];
+        if (gained <= 0 && levels <= 0) return;
+        line += member.name + "得到经验" + std::to_string(gained) + "点";
+        if (levels > 0)
+            line += "，升了" + std::to_string(levels) + "级，现为" + std::to_string(member.level) +
+                    "级";
+        line += "。";
+    };
+    member_line(state.hero, 0);
+    std::string learned;
+    for (int i = 1; i <= skill_slots; ++i)
+        if (hero_knows(state, i) && i < static_cast<int>(record.hero_knew.size()) &&
+            !record.hero_knew[static_cast<std::size_t>(i)])
+            learned += (learned.empty() ? "" : "、") + state.skill_catalog[i].name;
+    if (!learned.empty()) line += state.hero.name + "学会了" + learned + "。";
+    for (int k = 1; k <= companion_slots; ++k)
+        if (in_party(state.companions[k])) member_line(state.companions[k], k);
+    return line;
 }
 
 } // namespace
@@ -111,6 +142,7 @@ void victory(Game& game) {
     play_sound(game, "victory");
     notice(game, state.hero.name + "打败了所有敌人！\r\n这次总共获得了" +
                      std::to_string(won.gold_total) + "枚金币的奖励！");
+    game.speech.say(victory_line(game));
     change_music(game, state.music_before);
 
     if (won.story_battle <= 0) {

@@ -59,6 +59,10 @@ std::string goods_text(const GameState& state, int value) {
            "\r\n作用周期：" + str(g.period) + prices;
 }
 
+void say_gold_left(Game& game) {
+    game.speech.say("还有" + str(game.state.gold) + "枚金币。");
+}
+
 bool valid_goods(int value) {
     return (value >= 1 && value <= item_slots) ||
            (value > gear_goods && value <= gear_goods + gear_slots);
@@ -76,6 +80,7 @@ void buy_gear(Game& game, int number) {
         gear.level = 1;
         play_sound(game, "buy");
         notify(game, 6, state.hero.name + "买下了" + gear.name);
+        say_gold_left(game);
     }
 }
 
@@ -97,6 +102,7 @@ void buy_item(Game& game, int number) {
         notify(game, 6, state.hero.name + "买下了" + typed + "份" + item.name);
         state.gold -= static_cast<int>(cost);
         item.quantity += n;
+        say_gold_left(game);
     }
 }
 
@@ -213,6 +219,23 @@ void on_goods_selected(Game& game) {
     }
     state.list_selection = value;
     game.ui.set_content(C::商品编辑框, goods_text(state, value));
+}
+
+void say_quantity_room(Game& game) {
+    const GameState& state = game.state;
+    const int value = state.list_selection;
+    if (!valid_goods(value) || !game.ui.window(WindowId::ShopWindow).open) return;
+    std::string line =
+        "数量：" + game.ui.control(C::数量编辑框).content + "。现有" + str(state.gold) + "枚金币，";
+    if (value < gear_goods) {
+        const ItemDef& item = state.item_catalog[value];
+        const std::string most = most_affordable(state, item);
+        line += most == "不限" ? "这样东西不要钱。" : "最多买得起" + most + "份" + item.name + "。";
+    } else {
+        const GearDef& gear = state.gear_catalog[value - gear_goods];
+        line += (state.gold >= gear.buy_price ? "买得起" : "买不起") + gear.name + "。";
+    }
+    game.speech.say(line);
 }
 
 void buy(Game& game) {

@@ -13,6 +13,8 @@ void shop_window_created(Game& game);
 void shop_window_closed(Game& game);
 void on_goods_selected(Game& game);
 void buy(Game& game);
+// The number box reached: what is typed there and how many the gold buys.
+void say_quantity_room(Game& game);
 // 卖出按钮 of the main window, at the pawnshop: the selected item or piece of gear.
 void sell(Game& game);
 

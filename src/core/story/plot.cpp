@@ -74,6 +74,9 @@ void plot_key_down(Game& game, KeyPress key) {
         if (next <= state.plot_pages.size && !state.plot_pages[next].empty()) {
             state.plot_page = next;
             show_plot_page(game, next);
+        } else {
+            // The page stays as it is; a listener would not know the book has ended.
+            game.speech.say("这是最后一页，按Esc合上。");
         }
         return;
     }

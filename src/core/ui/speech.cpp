@@ -122,6 +122,17 @@ void Speech::repeat() {
     host_.announce(line.empty() ? std::string_view("还没有说过什么。") : std::string_view(line));
 }
 
+std::string Speech::distinct_step(std::string line, std::string_view position) {
+    if (line == last_step_ || line == last_step_without_position_) {
+        last_step_without_position_ = line;
+        line += position;
+    } else {
+        last_step_without_position_.clear();
+    }
+    last_step_ = line;
+    return line;
+}
+
 void Speech::begin_event() {
     if (depth_++ > 0) return;
     last_.clear();

@@ -67,6 +67,12 @@ public:
     void say_battle_message(std::string_view message);
     // A new fight: nothing of the last one counts as said.
     void battle_started(int target);
+    // A step's line, made different from the last step's when the words alone would be
+    // the same (a long street): then the position tells the steps apart.
+    std::string distinct_step(std::string line, std::string_view position);
+
+    // The enemy faced has been said already (a digit says whom it aims at itself).
+    void target_said(int target) { battle_target_said_ = target; }
     // The part of the battle box a listener has not heard yet.
     std::string battle_news(std::string_view message, std::string_view turn, int target,
                             std::string_view target_name, bool fight_over);
@@ -79,6 +85,8 @@ private:
     int depth_ = 0;
     std::string last_; // the line said last in this event
     bool place_due_ = false;
+    std::string last_step_;
+    std::string last_step_without_position_;
     bool battle_message_due_ = false;
     bool battle_turn_due_ = false; // a message was said ahead of the drawing
     std::string battle_words_;

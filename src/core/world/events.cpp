@@ -65,6 +65,7 @@ void use_inn(Game& game, int n) {
             state.gold -= inn.price;
             play_sound(game, "reborn");
             message(game, companion.name + "恢复了生命力！");
+            game.speech.say("还有" + std::to_string(state.gold) + "枚金币。");
         }
         return;
     }
@@ -83,6 +84,10 @@ void use_inn(Game& game, int n) {
     for (Character& companion : state.companions)
         if (in_party(companion) && companion.hp >= 1) rest(companion);
     message(game, inn.message, inn.name);
+    const int paid = inn.price * state.party_size;
+    game.speech.say(
+        (paid > 0 ? "付了" + std::to_string(paid) + "枚金币，" : std::string("没花钱，")) + "还有" +
+        std::to_string(state.gold) + "枚金币。");
 }
 
 void spring_trap(Game& game, int n) {

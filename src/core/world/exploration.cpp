@@ -82,7 +82,10 @@ private:
 
     void say(std::string_view line) { game_.speech.say(line); }
     // After a move: where the hero now is, with the square's sentence when it is new.
-    void say_place() { say(place_line(state_, PlaceDetail::when_new)); }
+    void say_place() {
+        say(game_.speech.distinct_step(place_line(state_, PlaceDetail::when_new),
+                                       position_line(state_)));
+    }
     std::string facing_words() const { return "面向" + state_.hero.facing_text + "，"; }
 
     // The square `ahead` squares in front at height offset dz, or nothing while the hero

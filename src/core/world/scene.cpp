@@ -58,6 +58,33 @@ std::string position_words(const GameState& state) {
            std::to_string(state.pos_z - 6);
 }
 
+// What stands beside the hero after a move that did not stand beside the square he came
+// from: a shop or a door to one side, stairs here.
+std::string beside_changes(const GameState& state) {
+    const int facing = state.hero.facing;
+    const MapCell& here = cell_at(state, state.pos_x, state.pos_y, state.pos_z);
+    std::string beside;
+    if (facing >= 1 && facing <= 4) {
+        // The two sides across the way the hero faces: 东/西 face 南 and 北, and back.
+        const std::size_t first_side = facing <= 2 ? 2 : 0;
+        for (std::size_t side = first_side; side < first_side + 2; ++side) {
+            const Neighbour& n = neighbours[side];
+            const MapCell& cell = neighbour(state, n);
+            const MapCell& before =
+                cell_at(state, state.saved_x + n.dx, state.saved_y + n.dy, state.saved_z);
+            if (is_void(cell) || cell.name == here.name || cell.name == before.name) continue;
+            beside += (beside.empty() ? "" : "；") + std::string(n.direction) + "，" + cell.name;
+            if (can_enter(cell) && zone_of(cell).door_zone != zone_of(here).door_zone)
+                beside += "（门）";
+        }
+    }
+    if (!beside.empty()) beside += "。";
+    const MapCell& came_from = cell_at(state, state.saved_x, state.saved_y, state.saved_z);
+    const bool stairs = has_way(here, +1) || has_way(here, -1);
+    if (stairs && !(has_way(came_from, +1) || has_way(came_from, -1))) beside += "这里有楼梯。";
+    return beside;
+}
+
 // Where a leap (g) over a gap or a jump up (r) or down (v) lands from here, facing each
 // side in turn, for the sides a step does not reach: the heights a listener cannot see.
 std::string jump_exits(const GameState& state) {
@@ -118,7 +145,13 @@ std::string place_line(const GameState& state, PlaceDetail detail) {
     if (detail == PlaceDetail::always ||
         said != detail_of(state, state.saved_x, state.saved_y, state.saved_z))
         line += sentence(said);
-    return line + ahead_words(state) + walking_exits(state);
+    line += ahead_words(state);
+    if (detail == PlaceDetail::when_new) line += beside_changes(state);
+    return line + walking_exits(state);
+}
+
+std::string position_line(const GameState& state) {
+    return "坐标" + position_words(state) + "。";
 }
 
 std::string scene_text(const GameState& state) {

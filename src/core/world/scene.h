@@ -18,6 +18,8 @@ enum class PlaceDetail { always, when_new };
 // The scene for the ear: the square's name, what stands ahead and where the hero can
 // go, e.g. "街道。前方是风云的家。可去东、西、北。"
 std::string place_line(const GameState& state, PlaceDetail detail);
+// The hero's position as the scene box gives it, for the ear: "坐标X9，Y7，Z0。"
+std::string position_line(const GameState& state);
 
 // Where-am-I, asked for from any box: the chapter and the place, the position and the
 // facing, what stands ahead, every neighbour unlike this square (doors marked), the
