@@ -284,6 +284,25 @@ for signal in HUP TERM; do
     moment "after SIG$signal"
 done
 
+# What the hang-up saved plays on: lanyu-tty loads the autosave from its list of saves, and
+# the window loads it as it loads any save.
+start autosave 80 24 "--seed 1"
+wait_for "文件菜单"
+key M-f "2 继续以前的游戏"
+key c
+load_question
+choose_save "自动存档.gsav"
+key Enter "坐标：X2；Y2；Z0。"
+cursor_at "街道："
+t kill-session -t autosave
+if [ "$window" != - ]; then
+    env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+        "$window" "$autosave" "$work/from-autosave.gsav" >"$work/window.out" 2>&1 ||
+        fail "the window did not load the autosave: $(cat "$work/window.out")"
+    sed -n '/^loaded:/,/^stepped:/p' "$work/window.out" | grep -qF '坐标：X2；Y2；Z0。' ||
+        fail "the window loaded the autosave elsewhere: $(cat "$work/window.out")"
+fi
+
 # The plain stream written to a file: each new line once, in order, no screen control.
 session=plain
 t new-session -d -s plain -x 80 -y 24 \
