@@ -66,7 +66,7 @@ done
 # spread over it.
 {
     printf '%s\n' "dir $folder" 'seed 3' 'menu 进入新游戏(&N)' 'click 确定按钮' \
-        'key 情节编辑框 Esc' "answer file:$folder/mine.gsav" 'menu 另存游戏(&A)'
+        'key 情节编辑框 Esc' dump "answer file:$folder/mine.gsav" 'menu 另存游戏(&A)'
     i=0
     while [ $i -lt 400 ]; do
         printf 'type 文字编辑框 e\nmenu 保存游戏(&S)\ntype 文字编辑框 f\nmenu 保存游戏(&S)\n'
@@ -76,8 +76,14 @@ done
 for delay in 0.05 0.1 0.2 0.3 0.5; do
     for signal in TERM HUP; do
         rm -f "$folder/mine.gsav" "$folder/mine.gsav.bak" "$autosave"
-        "$driver" "$folder/saving.script" > /dev/null &
+        out="$folder/saving.out"
+        rm -f "$out"
+        "$driver" "$folder/saving.script" > "$out" &
         pid=$!
+        # The moments are counted from the game's start: before it (the creation window)
+        # the system ending the driver rightly leaves no autosave, and a slow build
+        # (the sanitizers) takes longer than the shortest delay to get there.
+        wait_for "$out" '"dump"' || fail "SIG$signal after ${delay}s: the game never started"
         sleep $delay
         kill -"$signal" $pid
         wait $pid

@@ -71,18 +71,25 @@ key() {
     sleep 0.15
 }
 keys() { for k in $1; do key "$k"; done; }
-# The cursor rests at the start of the row that begins with the text.
+# The cursor rests at the start of the row that begins with the text, once the update
+# is on the screen (at most 10 s: a slow build, the sanitizers', may still be drawing,
+# and what the key waited for may have stood on the screen from before).
 cursor_at() {
-    sleep 0.1
-    position=$(cursor)
-    x=${position%,*}
-    y=${position#*,}
-    [ "$x" = 0 ] || fail "cursor at column $x, not at the start of a row"
-    row=$(screen | sed -n "$((y + 1))p")
-    case "$row" in
-    "$1"*) ;;
-    *) fail "cursor on row $y \"$row\", not at \"$1\"" ;;
-    esac
+    i=0
+    while :; do
+        sleep 0.1
+        position=$(cursor)
+        x=${position%,*}
+        y=${position#*,}
+        row=$(screen | sed -n "$((y + 1))p")
+        case "$x,$row" in
+        0,"$1"*) break ;;
+        esac
+        i=$((i + 1))
+        [ $i -lt 100 ] && continue
+        [ "$x" = 0 ] || fail "cursor at column $x, not at the start of a row"
+        fail "cursor on row $y \"$row\", not at \"$1\""
+    done
     moment "$1"
 }
 moments=0
@@ -239,6 +246,11 @@ play() {
         load_question
         choose_save "window$width.gsav"
         key Enter "坐标：X19；Y10；Z0。"
+        cursor_at "小巷："
+    else
+        # Without the window, one step west, so that the load below changes the game
+        # (loading the game already on the screen writes nothing new).
+        key s "小巷："
         cursor_at "小巷："
     fi
     # Twice through the list in one run: the drugstore's save again, by its number.
