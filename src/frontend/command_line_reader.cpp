@@ -22,7 +22,7 @@ void CommandLine::refuse(std::string_view program, std::string_view what) {
 }
 
 CommandLine read_command_line(std::span<const char* const> arguments, std::string_view program,
-                              std::span<const OptionSpec> options) {
+                              std::span<const KnownOption> options) {
     CommandLine answer;
     auto refusal = [&](std::string what) {
         CommandLine refused;
@@ -48,18 +48,18 @@ CommandLine read_command_line(std::span<const char* const> arguments, std::strin
         const bool value_given = equals != std::string_view::npos;
         const std::string_view attached = value_given ? name.substr(equals + 1) : "";
         name = name.substr(0, equals);
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) return refusal("不认识的选项" + quoted);
+        const auto known = std::find_if(options.begin(), options.end(),
+                                        [&](const KnownOption& o) { return o.name == name; });
+        if (known == options.end()) return refusal("不认识的选项" + quoted);
         std::string value;
-        switch (spec->value) {
-        case OptionSpec::Value::none:
+        switch (known->value) {
+        case KnownOption::Value::none:
             if (value_given) return refusal("选项" + quoted + "不带取值");
             break;
-        case OptionSpec::Value::attached:
+        case KnownOption::Value::attached:
             value = attached;
             break;
-        case OptionSpec::Value::required:
+        case KnownOption::Value::required:
             if (value_given) {
                 value = attached;
             } else if (i + 1 < arguments.size()) {

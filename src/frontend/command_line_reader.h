@@ -11,7 +11,7 @@
 namespace lanyu {
 
 // An option a program takes, written "--name" or "-name".
-struct OptionSpec {
+struct KnownOption {
     enum class Value {
         none,     // alone
         required, // "--name=value" or "--name value"
@@ -40,7 +40,7 @@ struct CommandLine {
 // Reads the arguments after the program's name: -h and --help, -v and --version, and the
 // program's own options; anything else is refused with a line that names it.
 CommandLine read_command_line(std::span<const char* const> arguments, std::string_view program,
-                              std::span<const OptionSpec> options);
+                              std::span<const KnownOption> options);
 
 // The one line shown for --version, the same for every program of the game.
 std::string version_text();

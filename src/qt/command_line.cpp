@@ -6,11 +6,11 @@ namespace lanyu::qt {
 
 namespace {
 
-using Value = OptionSpec::Value;
+using Value = KnownOption::Value;
 
 // Qt's own options, which Qt takes off the command line when the application starts
 // (the X11 names as well, since desktops still pass them; "--name" works like "-name").
-constexpr std::array<OptionSpec, 22> qt_options = {{
+constexpr std::array<KnownOption, 22> qt_options = {{
     {"platform", Value::required},
     {"platformpluginpath", Value::required},
     {"platformtheme", Value::required},

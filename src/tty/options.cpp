@@ -7,9 +7,9 @@ namespace lanyu::tty {
 
 namespace {
 
-using Value = OptionSpec::Value;
+using Value = KnownOption::Value;
 
-constexpr std::array<OptionSpec, 4> tty_options = {{
+constexpr std::array<KnownOption, 4> tty_options = {{
     {"plain", Value::none},
     {"no-sound", Value::none},
     {"sound", Value::none},
