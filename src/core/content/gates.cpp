@@ -89,10 +89,12 @@ private:
             enter({x + dx, y + dy, z}, index, step, f + 1);
             if (moves_ == Moves::walking) continue;
             const MapCell& ahead = cell(x + dx, y + dy, z);
-            if (ahead.block < 1 || is_void(ahead))
+            if (can_leap(ahead, cell(x + 2 * dx, y + 2 * dy, z)))
                 enter({x + 2 * dx, y + 2 * dy, z}, index, 'g', f + 1);
-            if (is_void(cell(x, y, z + 1))) enter({x + dx, y + dy, z + 1}, index, 'r', f + 1);
-            if (is_void(ahead)) enter({x + dx, y + dy, z - 1}, index, 'v', f + 1);
+            if (can_jump_up(cell(x, y, z + 1), cell(x + dx, y + dy, z + 1)))
+                enter({x + dx, y + dy, z + 1}, index, 'r', f + 1);
+            if (can_jump_down(ahead, cell(x + dx, y + dy, z - 1)))
+                enter({x + dx, y + dy, z - 1}, index, 'v', f + 1);
         }
     }
 

@@ -172,7 +172,7 @@ private:
         const Square landing = *in_front(2);
         const MapCell& over = cell(*middle);
         const MapCell& to = cell(landing);
-        if (!((over.block < 1 || is_void(over)) && can_enter(to))) return say("跳不过去。");
+        if (!can_leap(over, to)) return say("跳不过去。");
         if (is_locked(state_, to)) {
             play_sound(game_, "ban");
             say("那里还去不得。");
@@ -191,7 +191,7 @@ private:
         if (!target) return say(no_facing);
         const MapCell& to = cell(*target);
         const MapCell& above = cell({state_.pos_x, state_.pos_y, state_.pos_z + 1});
-        if (!(can_enter(to) && is_void(above))) return say("跳不上去。");
+        if (!can_jump_up(above, to)) return say("跳不上去。");
         jump_to(*target, to);
     }
 
@@ -200,7 +200,7 @@ private:
         if (!front) return say(no_facing);
         const Square target = *in_front(1, -1);
         const MapCell& to = cell(target);
-        if (!(is_void(cell(*front)) && can_enter(to))) return say("跳不下去。");
+        if (!can_jump_down(cell(*front), to)) return say("跳不下去。");
         jump_to(target, to);
     }
 

@@ -43,6 +43,20 @@ inline bool has_way(const MapCell& cell, int dz) {
     return dz < 0 ? (exits == 1 || exits == 3) : (exits == 2 || exits == 3);
 }
 
+// The three jumps, by the squares each looks at. A leap (g) passes over the square ahead
+// when it is open ground or a gap and lands on the one beyond; a jump up (r) needs
+// nothing overhead; a jump down (v) drops into the gap ahead to the square below it.
+// The scene key, the where-am-I line and the gate checker all ask these.
+inline bool can_leap(const MapCell& over, const MapCell& to) {
+    return (over.block < 1 || is_void(over)) && can_enter(to);
+}
+inline bool can_jump_up(const MapCell& overhead, const MapCell& to) {
+    return is_void(overhead) && can_enter(to);
+}
+inline bool can_jump_down(const MapCell& ahead, const MapCell& to) {
+    return is_void(ahead) && can_enter(to);
+}
+
 // Every square becomes empty space.
 void clear_map(GameState& state);
 

@@ -101,11 +101,11 @@ std::string jump_exits(const GameState& state) {
         const MapCell& up = cell_at(state, x + n.dx, y + n.dy, z + 1);
         const MapCell& down = cell_at(state, x + n.dx, y + n.dy, z - 1);
         const MapCell& beyond = cell_at(state, x + 2 * n.dx, y + 2 * n.dy, z);
-        if (can_enter(up) && is_void(cell_at(state, x, y, z + 1)))
+        if (can_jump_up(cell_at(state, x, y, z + 1), up))
             add("跳上可向", n, up);
-        else if (is_void(next) && can_enter(down))
+        else if (can_jump_down(next, down))
             add("跳下可向", n, down);
-        else if ((next.block < 1 || is_void(next)) && can_enter(beyond))
+        else if (can_leap(next, beyond))
             add("跳远可向", n, beyond);
     }
     return exits.empty() ? "" : exits + "。";
