@@ -58,6 +58,17 @@ std::string position_words(const GameState& state) {
            std::to_string(state.pos_z - 6);
 }
 
+// "南，兵器店" in a list of what stands beside the hero; "（门）" where a door leads there.
+void add_neighbour(std::string& beside, const Neighbour& n, const MapCell& cell,
+                   const MapCell& here) {
+    beside += (beside.empty() ? "" : "；") + std::string(n.direction) + "，" + cell.name;
+    if (can_enter(cell) && zone_of(cell).door_zone != zone_of(here).door_zone) beside += "（门）";
+}
+
+bool has_stairs(const MapCell& cell) {
+    return has_way(cell, +1) || has_way(cell, -1);
+}
+
 // What stands beside the hero after a move that did not stand beside the square he came
 // from: a shop or a door to one side, stairs here.
 std::string beside_changes(const GameState& state) {
@@ -73,15 +84,12 @@ std::string beside_changes(const GameState& state) {
             const MapCell& before =
                 cell_at(state, state.saved_x + n.dx, state.saved_y + n.dy, state.saved_z);
             if (is_void(cell) || cell.name == here.name || cell.name == before.name) continue;
-            beside += (beside.empty() ? "" : "；") + std::string(n.direction) + "，" + cell.name;
-            if (can_enter(cell) && zone_of(cell).door_zone != zone_of(here).door_zone)
-                beside += "（门）";
+            add_neighbour(beside, n, cell, here);
         }
     }
     if (!beside.empty()) beside += "。";
     const MapCell& came_from = cell_at(state, state.saved_x, state.saved_y, state.saved_z);
-    const bool stairs = has_way(here, +1) || has_way(here, -1);
-    if (stairs && !(has_way(came_from, +1) || has_way(came_from, -1))) beside += "这里有楼梯。";
+    if (has_stairs(here) && !has_stairs(came_from)) beside += "这里有楼梯。";
     return beside;
 }
 
@@ -129,12 +137,10 @@ std::string where_line(const Game& game) {
         if (is_void(cell) || cell.name == here.name) continue;
         // Above and below count only where stairs lead there.
         if (n.dz != 0 && !(has_way(here, n.dz) && can_enter(cell))) continue;
-        beside += (beside.empty() ? "" : "；") + std::string(n.direction) + "，" + cell.name;
-        if (can_enter(cell) && zone_of(cell).door_zone != zone_of(here).door_zone)
-            beside += "（门）";
+        add_neighbour(beside, n, cell, here);
     }
     if (!beside.empty()) line += beside + "。";
-    if (has_way(here, +1) || has_way(here, -1)) line += "这里有楼梯。";
+    if (has_stairs(here)) line += "这里有楼梯。";
     return line + walking_exits(state) + jump_exits(state);
 }
 
